@@ -1,0 +1,121 @@
+#include "dialogs.h"
+
+#include "windowtitle.h"
+
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+namespace platform {
+
+namespace {
+
+QMessageBox::StandardButtons standardButtons(MsgButtons b)
+{
+    switch (b) {
+    case MsgButtons::Ok: return QMessageBox::Ok;
+    case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MsgButtons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon boxIcon(MsgIcon i)
+{
+    switch (i) {
+    case MsgIcon::None: return QMessageBox::NoIcon;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Information: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+MsgResult toResult(int button)
+{
+    switch (button) {
+    case QMessageBox::Ok: return MsgResult::Ok;
+    case QMessageBox::Abort: return MsgResult::Abort;
+    case QMessageBox::Retry: return MsgResult::Retry;
+    case QMessageBox::Ignore: return MsgResult::Ignore;
+    case QMessageBox::Yes: return MsgResult::Yes;
+    case QMessageBox::No: return MsgResult::No;
+    default: return MsgResult::Cancel;
+    }
+}
+
+// The cancel answer of each button set, given when the box is closed by its
+// title bar or Escape.
+MsgResult escapeResult(MsgButtons b)
+{
+    switch (b) {
+    case MsgButtons::Ok: return MsgResult::Ok;
+    case MsgButtons::YesNo: return MsgResult::No;
+    case MsgButtons::AbortRetryIgnore: return MsgResult::Abort;
+    default: return MsgResult::Cancel;
+    }
+}
+
+class RealDialogs final : public DialogService {
+public:
+    MsgResult message(QWidget *parent, const MessageBoxRequest &r) override
+    {
+        QMessageBox box(boxIcon(r.icon), QString(), QString(), standardButtons(r.buttons), parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setText(r.text);
+        setPlainWindowTitle(&box, r.title);
+        const int answer = box.exec();
+        if (box.clickedButton() == nullptr)
+            return escapeResult(r.buttons);
+        return toResult(answer);
+    }
+
+    QString input(QWidget *parent, const InputBoxRequest &r) override
+    {
+        QDialog dlg(parent);
+        setPlainWindowTitle(&dlg, r.title);
+        auto *prompt = new QLabel(&dlg);
+        prompt->setTextFormat(Qt::PlainText);
+        prompt->setText(QString(r.prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        auto *edit = new QLineEdit(r.defaultText, &dlg);
+        edit->selectAll();
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+        auto *layout = new QVBoxLayout(&dlg);
+        layout->addWidget(prompt);
+        layout->addWidget(edit);
+        layout->addWidget(buttons);
+        return dlg.exec() == QDialog::Accepted ? edit->text() : QString();
+    }
+};
+
+RealDialogs realDialogs;
+DialogService *current = &realDialogs;
+
+} // namespace
+
+DialogService &dialogs() { return *current; }
+
+void setDialogService(DialogService *service) { current = service ? service : &realDialogs; }
+
+MsgResult msgBox(QWidget *parent, const QString &text, MsgButtons buttons, MsgIcon icon,
+                 const QString &title)
+{
+    return dialogs().message(parent, {text, title, buttons, icon});
+}
+
+QString inputBox(QWidget *parent, const QString &prompt, const QString &title,
+                 const QString &defaultText)
+{
+    return dialogs().input(parent, {prompt, title, defaultText});
+}
+
+} // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+// The modal message box and input box. Every box of the program goes through
+// one service, so tests can answer boxes and read what was shown without a
+// modal loop.
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+enum class MsgButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgResult { Ok = 1, Cancel, Abort, Retry, Ignore, Yes, No };
+
+struct MessageBoxRequest {
+    QString text;
+    QString title;
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgIcon icon = MsgIcon::None;
+};
+
+struct InputBoxRequest {
+    QString prompt;
+    QString title;
+    QString defaultText;
+};
+
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+    virtual MsgResult message(QWidget *parent, const MessageBoxRequest &request) = 0;
+    // The text typed, or the empty text when the box was cancelled.
+    virtual QString input(QWidget *parent, const InputBoxRequest &request) = 0;
+};
+
+// The service in force; the real modal boxes unless a test installed another.
+DialogService &dialogs();
+// Installs a service (not owned); nullptr restores the real boxes.
+void setDialogService(DialogService *service);
+
+// Texts are always shown as plain text, never as markup.
+MsgResult msgBox(QWidget *parent, const QString &text, MsgButtons buttons, MsgIcon icon,
+                 const QString &title);
+QString inputBox(QWidget *parent, const QString &prompt, const QString &title,
+                 const QString &defaultText = {});
+
+} // namespace platform

@@ -1,0 +1,41 @@
+#include "form.h"
+
+#include <QCloseEvent>
+
+namespace platform {
+
+Form::Form(QWidget *parent) : QWidget(parent, Qt::Window) {}
+
+void Form::showModeless()
+{
+    if (!loaded_) {
+        loaded_ = true;
+        formLoad();
+        emit formLoaded();
+    }
+    if (!loaded_) // the load handler closed the window again
+        return;
+    show();
+    raise();
+    activateWindow();
+}
+
+bool Form::unload() { return close(); }
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    if (!loaded_) {
+        event->accept();
+        return;
+    }
+    if (!formQueryUnload()) {
+        event->ignore();
+        return;
+    }
+    loaded_ = false;
+    formUnload();
+    event->accept();
+    emit formUnloaded();
+}
+
+} // namespace platform

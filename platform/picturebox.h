@@ -1,0 +1,99 @@
+#pragma once
+// A drawing surface with a persistent image. Drawing goes either into the
+// image (autoRedraw on), which the widget repaints from, or onto the screen
+// only (autoRedraw off), which the next repaint of the widget removes.
+// Coordinates are in the current scale: pixels, twips or a user scale.
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPointF>
+#include <QWidget>
+
+#include <memory>
+
+namespace platform {
+
+enum class ScaleMode { User, Twips, Pixels };
+enum class FillStyle { Solid, Transparent };
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    // --- scale -----------------------------------------------------------
+    void setScaleMode(ScaleMode mode);
+    ScaleMode scaleMode() const;
+    // A user scale: the client area spans left..left+width, top..top+height.
+    void setUserScale(double left, double top, double width, double height);
+    double scaleWidth() const;
+    double scaleHeight() const;
+    // Converts between the current scale and pixels of the client area.
+    QPointF toPixels(QPointF p) const;
+    QPointF fromPixels(QPointF p) const;
+
+    // --- state -----------------------------------------------------------
+    void setAutoRedraw(bool on);
+    bool autoRedraw() const;
+    void setBackColor(const QColor &c); // also clears, as a new background does
+    QColor backColor() const;
+    void setForeColor(const QColor &c);
+    QColor foreColor() const;
+    void setFillStyle(FillStyle s);
+    void setFillColor(const QColor &c);
+    void setDrawWidth(int pixels);
+
+    // --- drawing (in the current scale) ----------------------------------
+    // Fills the persistent image with the background colour and repaints.
+    void cls();
+    // Both end points are drawn, as a cosmetic pen does; no antialiasing.
+    void line(QPointF from, QPointF to, const QColor &c);
+    void line(QPointF from, QPointF to) { line(from, to, foreColor()); }
+    // A rectangle outline in c, filled per fill style and fill colour.
+    void box(QPointF corner1, QPointF corner2, const QColor &c);
+    // A rectangle filled with c (outline and inside).
+    void filledBox(QPointF corner1, QPointF corner2, const QColor &c);
+    // A circle of the given radius (in the x units of the scale) outlined
+    // in c and filled per fill style and fill colour.
+    void circle(QPointF centre, double radius, const QColor &c);
+    void pset(QPointF p, const QColor &c);
+    // Paints a picture with its top-left corner at p (pixels of the picture
+    // 1:1), combining source and destination with the raster operation.
+    void paintPicture(const QImage &picture, QPointF p,
+                      QPainter::CompositionMode rop = QPainter::CompositionMode_SourceOver);
+
+    // --- the persistent image --------------------------------------------
+    // RGB32, opaque, one pixel per client pixel at device pixel ratio 1;
+    // resized with the widget, keeping what it holds.
+    const QImage &image() const;
+    // Direct access for raster work on the image; call changed() after.
+    QImage &image();
+    void changed();
+    // What the screen shows now: the image plus screen-only drawing.
+    QImage screenImage() const;
+
+    // A repaint from the persistent image, removing screen-only drawing.
+    void refresh();
+
+signals:
+    void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers mods, QPointF pos);
+    void mouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods, QPointF pos);
+    void mouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers mods, QPointF pos);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+public:
+    ~PictureBox() override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace platform

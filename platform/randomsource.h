@@ -1,0 +1,41 @@
+#pragma once
+// The pseudo-random source of the games: reals uniform in [0, 1), with the
+// current time stirred in on demand. Games take it by reference so tests can
+// script the draws.
+#include <cstdint>
+#include <functional>
+#include <random>
+
+namespace platform {
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // The next real in [0, 1).
+    virtual double next() = 0;
+    // Mixes the current time into the state. The sequence goes on from where
+    // it is; it does not restart.
+    virtual void stirClock() = 0;
+
+    // A whole number in [0, n) from next(); n > 0.
+    int below(int n) { return static_cast<int>(next() * n); }
+};
+
+class SystemRandom final : public RandomSource {
+public:
+    // The clock is injected so that stirring can be reproduced.
+    using Clock = std::function<std::uint64_t()>;
+    explicit SystemRandom(std::uint64_t seed = std::random_device{}(), Clock clock = {});
+
+    double next() override;
+    void stirClock() override;
+
+private:
+    std::mt19937_64 engine_;
+    Clock clock_;
+};
+
+// The source that windows use unless a test gives them another.
+RandomSource &defaultRandom();
+
+} // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+// Lengths in twips and colours in the &H00BBGGRR& form, as the window layouts
+// give them.
+#include <QColor>
+#include <QRect>
+#include <cstdint>
+
+namespace platform {
+
+inline constexpr int TwipsPerPixel = 15;
+
+// Twips to the nearest pixel (15 is odd, so there are no halves to break).
+constexpr int px(int twips)
+{
+    const int q = twips / TwipsPerPixel;
+    const int r = twips % TwipsPerPixel;
+    if (2 * r > TwipsPerPixel)
+        return q + 1;
+    if (2 * r < -TwipsPerPixel)
+        return q - 1;
+    return q;
+}
+
+constexpr QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+// System colour numbers of the &H800000nn& form.
+enum class SysColor : std::uint8_t {
+    ScrollBar = 0x00,
+    Menu = 0x04,
+    Window = 0x05,
+    MenuText = 0x07,
+    WindowText = 0x08,
+    Highlight = 0x0D,
+    HighlightText = 0x0E,
+    ButtonFace = 0x0F,
+    ButtonText = 0x12,
+};
+
+inline constexpr std::uint32_t SystemColorFlag = 0x80000000u;
+
+constexpr std::uint32_t sysColorValue(SysColor c)
+{
+    return SystemColorFlag | static_cast<std::uint32_t>(c);
+}
+
+// A colour value of the &H00BBGGRR& form, or a system colour number mapped
+// to the application palette.
+QColor toQColor(std::uint32_t value);
+
+// The &H00BBGGRR& value of an RGB colour.
+constexpr std::uint32_t bgr(int r, int g, int b)
+{
+    return static_cast<std::uint32_t>((b & 0xFF) << 16 | (g & 0xFF) << 8 | (r & 0xFF));
+}
+
+} // namespace platform

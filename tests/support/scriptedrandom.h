@@ -1,0 +1,36 @@
+#pragma once
+// A random source that returns scripted values, then repeats the last one.
+#include "randomsource.h"
+
+#include <deque>
+#include <initializer_list>
+#include <stdexcept>
+
+class ScriptedRandom final : public platform::RandomSource {
+public:
+    ScriptedRandom() = default;
+    ScriptedRandom(std::initializer_list<double> values) : values_(values) {}
+
+    void push(double v) { values_.push_back(v); }
+    // The value that draws k out of n (below(n) == k).
+    void pushIndex(int k, int n) { values_.push_back((k + 0.5) / n); }
+
+    double next() override
+    {
+        ++draws;
+        if (values_.empty())
+            throw std::runtime_error("ScriptedRandom: script exhausted");
+        const double v = values_.front();
+        if (values_.size() > 1)
+            values_.pop_front();
+        return v;
+    }
+    void stirClock() override { ++stirs; }
+
+    std::size_t remaining() const { return values_.size(); }
+    int draws = 0;
+    int stirs = 0;
+
+private:
+    std::deque<double> values_;
+};
