@@ -9,12 +9,16 @@
 #include <QPointF>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace platform {
 
 enum class ScaleMode { User, Twips, Pixels };
 enum class FillStyle { Solid, Transparent };
+// None: the client area is the whole widget; Single: a 1-px frame;
+// Sunken: a 2-px three-dimensional frame.
+enum class BorderStyle { None, Single, Sunken };
 
 class PictureBox : public QWidget {
     Q_OBJECT
@@ -41,7 +45,14 @@ public:
     QColor foreColor() const;
     void setFillStyle(FillStyle s);
     void setFillColor(const QColor &c);
+    FillStyle fillStyle() const;
+    QColor fillColor() const;
     void setDrawWidth(int pixels);
+    int drawWidth() const;
+    // The client area, which the image covers, lies inside the border.
+    void setBorderStyle(BorderStyle s);
+    BorderStyle borderStyle() const;
+    QSize clientSize() const;
 
     // --- drawing (in the current scale) ----------------------------------
     // Fills the persistent image with the background colour and repaints.
@@ -92,6 +103,15 @@ public:
     ~PictureBox() override;
 
 private:
+    QPoint clientOrigin() const;
+    void syncSize() const;
+    QPoint pixelOf(QPointF p) const;
+    QImage &target();
+    void drawn(const QRect &dirty);
+    void wideStroke(QImage &img, const std::function<void(QPainter &)> &paint,
+                    const QRectF &bounds, const QColor &c);
+    QPointF scalePos(const QMouseEvent *event) const;
+
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -1,0 +1,625 @@
+#include "picturebox.h"
+
+#include "units.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPalette>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Coordinates further than this from the image are clipped before they are
+// rasterised, so a wild coordinate costs no more than an ordinary one.
+constexpr double ClipMargin = 4.0;
+constexpr int CoordLimit = 1 << 24;
+
+int toPixel(double v)
+{
+    if (!std::isfinite(v))
+        return v < 0 ? -CoordLimit : CoordLimit;
+    return int(std::clamp(std::floor(v + 0.5), double(-CoordLimit), double(CoordLimit)));
+}
+
+QRgb opaque(const QColor &c) { return c.rgb() | 0xFF000000u; }
+
+int borderWidth(BorderStyle s)
+{
+    switch (s) {
+    case BorderStyle::None: return 0;
+    case BorderStyle::Single: return 1;
+    case BorderStyle::Sunken: return 2;
+    }
+    return 0;
+}
+
+// Writes single pixels of one colour into an RGB32 image, clipped to it, and
+// keeps the bounding rectangle of what it touched.
+class Raster {
+public:
+    Raster(QImage &img, QRgb colour) : img_(img), colour_(colour) {}
+
+    void plot(int x, int y)
+    {
+        if (x < 0 || y < 0 || x >= img_.width() || y >= img_.height())
+            return;
+        reinterpret_cast<QRgb *>(img_.scanLine(y))[x] = colour_;
+        touch(QRect(x, y, 1, 1));
+    }
+
+    // Fills the inclusive rectangle x1..x2, y1..y2 (in any order).
+    void fill(int x1, int y1, int x2, int y2)
+    {
+        const QRect r = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                              QPoint(std::max(x1, x2), std::max(y1, y2)))
+                            .intersected(img_.rect());
+        if (r.isEmpty())
+            return;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            QRgb *row = reinterpret_cast<QRgb *>(img_.scanLine(y));
+            std::fill(row + r.left(), row + r.right() + 1, colour_);
+        }
+        touch(r);
+    }
+
+    // Bresenham from (x1, y1) to (x2, y2), both end points included.
+    void line(int x1, int y1, int x2, int y2)
+    {
+        const int dx = std::abs(x2 - x1);
+        const int dy = -std::abs(y2 - y1);
+        const int sx = x1 < x2 ? 1 : -1;
+        const int sy = y1 < y2 ? 1 : -1;
+        int err = dx + dy;
+        for (;;) {
+            plot(x1, y1);
+            if (x1 == x2 && y1 == y2)
+                return;
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x1 += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y1 += sy;
+            }
+        }
+    }
+
+    void setColour(QRgb c) { colour_ = c; }
+    QRect dirty() const { return dirty_; }
+
+private:
+    void touch(const QRect &r) { dirty_ = dirty_.united(r); }
+
+    QImage &img_;
+    QRgb colour_;
+    QRect dirty_;
+};
+
+// Liang-Barsky: clips the segment a-b to r; false when nothing is left.
+bool clipSegment(QPointF &a, QPointF &b, const QRectF &r)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const QPointF a0 = a;
+    a = a0 + t0 * QPointF(dx, dy);
+    b = a0 + t1 * QPointF(dx, dy);
+    return true;
+}
+
+// The offsets (dx, dy) of a midpoint circle of radius r, with for each row
+// the widest |dx| on it, so a fill can stop just inside the outline.
+struct CircleShape {
+    std::vector<QPoint> outline;
+    std::vector<int> rowExtent; // index dy + r
+};
+
+CircleShape circleShape(int r)
+{
+    CircleShape s;
+    s.rowExtent.assign(std::size_t(2 * r + 1), -1);
+    auto add = [&](int dx, int dy) {
+        s.outline.emplace_back(dx, dy);
+        int &e = s.rowExtent[std::size_t(dy + r)];
+        e = std::max(e, std::abs(dx));
+    };
+    int x = r, y = 0, err = 1 - r;
+    while (x >= y) {
+        for (const auto &[px, py] : {std::pair{x, y}, {y, x}, {-y, x}, {-x, y},
+                                     {-x, -y}, {-y, -x}, {y, -x}, {x, -y}})
+            add(px, py);
+        ++y;
+        if (err < 0) {
+            err += 2 * y + 1;
+        } else {
+            --x;
+            err += 2 * (y - x) + 1;
+        }
+    }
+    return s;
+}
+
+} // namespace
+
+struct PictureBox::Private {
+    QImage image{1, 1, QImage::Format_RGB32};
+    // What the screen shows while it differs from the image; null otherwise.
+    QImage screen;
+    QRect screenDirty;
+
+    ScaleMode mode = ScaleMode::Twips;
+    double userLeft = 0, userTop = 0, userWidth = 1, userHeight = 1;
+
+    bool autoRedraw = false;
+    QRgb back = 0xFFFFFFFF;
+    QRgb fore = 0xFF000000;
+    FillStyle fillStyle = FillStyle::Transparent;
+    QRgb fill = 0xFF000000;
+    int drawWidth = 1;
+    BorderStyle border = BorderStyle::None;
+};
+
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent), d(std::make_unique<Private>())
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    d->back = opaque(palette().color(QPalette::Button));
+    d->fore = opaque(palette().color(QPalette::WindowText));
+    d->image.fill(d->back);
+    syncSize();
+}
+
+PictureBox::~PictureBox() = default;
+
+// --- geometry and scale -------------------------------------------------------
+
+QSize PictureBox::clientSize() const
+{
+    const int b = borderWidth(d->border);
+    return QSize(std::max(0, width() - 2 * b), std::max(0, height() - 2 * b));
+}
+
+QPoint PictureBox::clientOrigin() const
+{
+    const int b = borderWidth(d->border);
+    return QPoint(b, b);
+}
+
+// A hidden widget receives its resize event only when shown, but drawing may
+// come first (load handlers draw before the window appears): every access
+// brings the image to the client size here.
+void PictureBox::syncSize() const
+{
+    const QSize want = clientSize().expandedTo(QSize(1, 1));
+    if (d->image.size() == want)
+        return;
+    QImage grown(want, QImage::Format_RGB32);
+    grown.fill(d->back);
+    const QRect keep = d->image.rect().intersected(grown.rect());
+    for (int y = 0; y < keep.height(); ++y)
+        std::copy_n(reinterpret_cast<const QRgb *>(d->image.constScanLine(y)), keep.width(),
+                    reinterpret_cast<QRgb *>(grown.scanLine(y)));
+    d->image = std::move(grown);
+    d->screen = QImage();
+    d->screenDirty = QRect();
+}
+
+void PictureBox::setScaleMode(ScaleMode mode)
+{
+    if (mode == ScaleMode::User && d->mode != ScaleMode::User) {
+        // A user scale starts from the extent the old scale gave.
+        d->userWidth = scaleWidth();
+        d->userHeight = scaleHeight();
+        d->userLeft = d->userTop = 0;
+    }
+    d->mode = mode;
+}
+
+ScaleMode PictureBox::scaleMode() const { return d->mode; }
+
+void PictureBox::setUserScale(double left, double top, double width, double height)
+{
+    // A zero or non-finite extent would make the scale undefined: keep the old one.
+    if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(width)
+        || !std::isfinite(height) || width == 0 || height == 0)
+        return;
+    d->mode = ScaleMode::User;
+    d->userLeft = left;
+    d->userTop = top;
+    d->userWidth = width;
+    d->userHeight = height;
+}
+
+double PictureBox::scaleWidth() const
+{
+    const int w = clientSize().width();
+    switch (d->mode) {
+    case ScaleMode::Pixels: return w;
+    case ScaleMode::Twips: return double(w) * TwipsPerPixel;
+    case ScaleMode::User: return d->userWidth;
+    }
+    return w;
+}
+
+double PictureBox::scaleHeight() const
+{
+    const int h = clientSize().height();
+    switch (d->mode) {
+    case ScaleMode::Pixels: return h;
+    case ScaleMode::Twips: return double(h) * TwipsPerPixel;
+    case ScaleMode::User: return d->userHeight;
+    }
+    return h;
+}
+
+QPointF PictureBox::toPixels(QPointF p) const
+{
+    switch (d->mode) {
+    case ScaleMode::Pixels: return p;
+    case ScaleMode::Twips: return p / TwipsPerPixel;
+    case ScaleMode::User: {
+        const QSize c = clientSize();
+        return QPointF((p.x() - d->userLeft) * c.width() / d->userWidth,
+                       (p.y() - d->userTop) * c.height() / d->userHeight);
+    }
+    }
+    return p;
+}
+
+QPointF PictureBox::fromPixels(QPointF p) const
+{
+    switch (d->mode) {
+    case ScaleMode::Pixels: return p;
+    case ScaleMode::Twips: return p * TwipsPerPixel;
+    case ScaleMode::User: {
+        const QSize c = clientSize();
+        const double w = std::max(1, c.width()), h = std::max(1, c.height());
+        return QPointF(d->userLeft + p.x() * d->userWidth / w,
+                       d->userTop + p.y() * d->userHeight / h);
+    }
+    }
+    return p;
+}
+
+QPoint PictureBox::pixelOf(QPointF p) const
+{
+    const QPointF q = toPixels(p);
+    return QPoint(toPixel(q.x()), toPixel(q.y()));
+}
+
+// --- state ---------------------------------------------------------------------
+
+void PictureBox::setAutoRedraw(bool on) { d->autoRedraw = on; }
+bool PictureBox::autoRedraw() const { return d->autoRedraw; }
+
+void PictureBox::setBackColor(const QColor &c)
+{
+    d->back = opaque(c);
+    cls();
+}
+
+QColor PictureBox::backColor() const { return QColor::fromRgb(d->back); }
+void PictureBox::setForeColor(const QColor &c) { d->fore = opaque(c); }
+QColor PictureBox::foreColor() const { return QColor::fromRgb(d->fore); }
+void PictureBox::setFillStyle(FillStyle s) { d->fillStyle = s; }
+FillStyle PictureBox::fillStyle() const { return d->fillStyle; }
+void PictureBox::setFillColor(const QColor &c) { d->fill = opaque(c); }
+QColor PictureBox::fillColor() const { return QColor::fromRgb(d->fill); }
+void PictureBox::setDrawWidth(int pixels) { d->drawWidth = std::clamp(pixels, 1, 32767); }
+int PictureBox::drawWidth() const { return d->drawWidth; }
+
+void PictureBox::setBorderStyle(BorderStyle s)
+{
+    d->border = s;
+    syncSize();
+    update();
+}
+
+BorderStyle PictureBox::borderStyle() const { return d->border; }
+
+// --- layers ----------------------------------------------------------------------
+
+QImage &PictureBox::target()
+{
+    syncSize();
+    if (d->autoRedraw)
+        return d->image;
+    if (d->screen.isNull())
+        d->screen = d->image.copy();
+    return d->screen;
+}
+
+void PictureBox::drawn(const QRect &dirty)
+{
+    if (dirty.isEmpty())
+        return;
+    if (d->autoRedraw) {
+        // A change of the image repaints from it, which removes screen-only drawing.
+        const QRect stale = d->screenDirty;
+        d->screen = QImage();
+        d->screenDirty = QRect();
+        update(dirty.united(stale).translated(clientOrigin()));
+    } else {
+        d->screenDirty = d->screenDirty.united(dirty);
+        update(dirty.translated(clientOrigin()));
+    }
+}
+
+const QImage &PictureBox::image() const
+{
+    syncSize();
+    return d->image;
+}
+
+QImage &PictureBox::image()
+{
+    syncSize();
+    return d->image;
+}
+
+void PictureBox::changed()
+{
+    syncSize();
+    d->screen = QImage();
+    d->screenDirty = QRect();
+    update();
+}
+
+QImage PictureBox::screenImage() const
+{
+    syncSize();
+    return d->screen.isNull() ? d->image : d->screen;
+}
+
+void PictureBox::refresh()
+{
+    syncSize();
+    if (!d->screenDirty.isEmpty())
+        update(d->screenDirty.translated(clientOrigin()));
+    d->screen = QImage();
+    d->screenDirty = QRect();
+}
+
+// --- drawing ---------------------------------------------------------------------
+
+void PictureBox::cls()
+{
+    syncSize();
+    d->image.fill(d->back);
+    d->screen = QImage();
+    d->screenDirty = QRect();
+    update();
+}
+
+void PictureBox::line(QPointF from, QPointF to, const QColor &c)
+{
+    QImage &img = target();
+    if (d->drawWidth > 1) {
+        const QPoint a = pixelOf(from), b = pixelOf(to);
+        wideStroke(img, [&](QPainter &p) { p.drawLine(a, b); }, QRectF(a, b).normalized(), c);
+        return;
+    }
+    QPointF a = toPixels(from), b = toPixels(to);
+    const QRectF bounds = QRectF(img.rect()).adjusted(-ClipMargin, -ClipMargin, ClipMargin, ClipMargin);
+    if (!std::isfinite(a.x() + a.y() + b.x() + b.y()))
+        return;
+    if ((!bounds.contains(a) || !bounds.contains(b)) && !clipSegment(a, b, bounds))
+        return;
+    Raster r(img, opaque(c));
+    r.line(toPixel(a.x()), toPixel(a.y()), toPixel(b.x()), toPixel(b.y()));
+    drawn(r.dirty());
+}
+
+void PictureBox::box(QPointF corner1, QPointF corner2, const QColor &c)
+{
+    QImage &img = target();
+    const QPoint a = pixelOf(corner1), b = pixelOf(corner2);
+    const QRect r(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                  QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+    Raster ras(img, d->fill);
+    if (d->fillStyle == FillStyle::Solid)
+        ras.fill(r.left() + 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+    if (d->drawWidth > 1) {
+        drawn(ras.dirty());
+        wideStroke(img, [&](QPainter &p) { p.drawRect(QRectF(r.topLeft(), r.bottomRight())); },
+                   QRectF(r), c);
+        return;
+    }
+    ras.setColour(opaque(c));
+    ras.fill(r.left(), r.top(), r.right(), r.top());
+    ras.fill(r.left(), r.bottom(), r.right(), r.bottom());
+    ras.fill(r.left(), r.top(), r.left(), r.bottom());
+    ras.fill(r.right(), r.top(), r.right(), r.bottom());
+    drawn(ras.dirty());
+}
+
+void PictureBox::filledBox(QPointF corner1, QPointF corner2, const QColor &c)
+{
+    QImage &img = target();
+    const QPoint a = pixelOf(corner1), b = pixelOf(corner2);
+    Raster ras(img, opaque(c));
+    ras.fill(a.x(), a.y(), b.x(), b.y());
+    drawn(ras.dirty());
+}
+
+void PictureBox::circle(QPointF centre, double radius, const QColor &c)
+{
+    QImage &img = target();
+    const QPoint m = pixelOf(centre);
+    const double scaleX = toPixels(QPointF(1, 0)).x() - toPixels(QPointF(0, 0)).x();
+    const double rp = std::abs(radius * scaleX);
+    if (!std::isfinite(rp))
+        return;
+    const int r = toPixel(rp);
+    // A circle wholly outside the image draws nothing; one larger than the
+    // image's reach would only cost time.
+    const QRect reach = img.rect().adjusted(-r, -r, r, r);
+    if (!reach.contains(m) || r > 4 * std::max(img.width(), img.height()) + 64)
+        return;
+    if (d->drawWidth > 1) {
+        wideStroke(img, [&](QPainter &p) {
+            if (d->fillStyle == FillStyle::Solid)
+                p.setBrush(QColor::fromRgb(d->fill));
+            p.drawEllipse(QPointF(m), r, r);
+        }, QRectF(m.x() - r, m.y() - r, 2 * r + 1, 2 * r + 1), c);
+        return;
+    }
+    const CircleShape shape = circleShape(r);
+    Raster ras(img, d->fill);
+    if (d->fillStyle == FillStyle::Solid) {
+        for (int dy = -r; dy <= r; ++dy) {
+            const int e = shape.rowExtent[std::size_t(dy + r)];
+            if (e >= 1)
+                ras.fill(m.x() - e + 1, m.y() + dy, m.x() + e - 1, m.y() + dy);
+        }
+    }
+    ras.setColour(opaque(c));
+    for (const QPoint &o : shape.outline)
+        ras.plot(m.x() + o.x(), m.y() + o.y());
+    drawn(ras.dirty());
+}
+
+void PictureBox::pset(QPointF p, const QColor &c)
+{
+    QImage &img = target();
+    const QPoint q = pixelOf(p);
+    if (d->drawWidth > 1) {
+        wideStroke(img, [&](QPainter &pt) { pt.drawPoint(q); },
+                   QRectF(q, q), c);
+        return;
+    }
+    Raster ras(img, opaque(c));
+    ras.plot(q.x(), q.y());
+    drawn(ras.dirty());
+}
+
+void PictureBox::paintPicture(const QImage &picture, QPointF p, QPainter::CompositionMode rop)
+{
+    if (picture.isNull())
+        return;
+    QImage &img = target();
+    const QPoint at = pixelOf(p);
+    const QRect dirty = QRect(at, picture.size()).intersected(img.rect());
+    if (dirty.isEmpty())
+        return;
+    // Raster operations combine colour bits; an alpha channel would only
+    // disturb them, so the source goes in as opaque RGB32.
+    const bool rasterOp = rop >= QPainter::RasterOp_SourceOrDestination;
+    const QImage src = rasterOp && picture.format() != QImage::Format_RGB32
+        ? picture.convertToFormat(QImage::Format_RGB32)
+        : picture;
+    {
+        QPainter painter(&img);
+        painter.setCompositionMode(rop);
+        painter.drawImage(at, src);
+    }
+    drawn(dirty);
+}
+
+// Strokes wider than a pixel go through QPainter, still without antialiasing.
+void PictureBox::wideStroke(QImage &img, const std::function<void(QPainter &)> &paint,
+                            const QRectF &bounds, const QColor &c)
+{
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        QPen pen(c, d->drawWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        p.setPen(pen);
+        p.translate(0.5, 0.5); // integer coordinates name pixel centres
+        paint(p);
+    }
+    const int grow = d->drawWidth / 2 + 2;
+    drawn(bounds.toAlignedRect().adjusted(-grow, -grow, grow, grow).intersected(img.rect()));
+}
+
+// --- events ------------------------------------------------------------------------
+
+void PictureBox::paintEvent(QPaintEvent *event)
+{
+    syncSize();
+    QPainter p(this);
+    const QImage &shown = d->screen.isNull() ? d->image : d->screen;
+    const QRect client(clientOrigin(), clientSize());
+    const QRect area = event->rect().intersected(client);
+    if (!area.isEmpty())
+        p.drawImage(area, shown, area.translated(-clientOrigin()));
+    if (d->border == BorderStyle::None)
+        return;
+    const QRect outer = rect().adjusted(0, 0, -1, -1);
+    if (d->border == BorderStyle::Single) {
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawRect(outer);
+        return;
+    }
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawLine(outer.topLeft(), outer.topRight());
+    p.drawLine(outer.topLeft(), outer.bottomLeft());
+    p.setPen(palette().color(QPalette::Light));
+    p.drawLine(outer.bottomLeft(), outer.bottomRight());
+    p.drawLine(outer.topRight(), outer.bottomRight());
+    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    p.setPen(palette().color(QPalette::Shadow));
+    p.drawLine(inner.topLeft(), inner.topRight());
+    p.drawLine(inner.topLeft(), inner.bottomLeft());
+    p.setPen(palette().color(QPalette::Midlight));
+    p.drawLine(inner.bottomLeft(), inner.bottomRight());
+    p.drawLine(inner.topRight(), inner.bottomRight());
+}
+
+void PictureBox::resizeEvent(QResizeEvent *event)
+{
+    syncSize();
+    QWidget::resizeEvent(event);
+}
+
+void PictureBox::showEvent(QShowEvent *event)
+{
+    refresh();
+    QWidget::showEvent(event);
+}
+
+QPointF PictureBox::scalePos(const QMouseEvent *event) const
+{
+    return fromPixels(event->position() - QPointF(clientOrigin()));
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    emit mousePressed(event->button(), event->modifiers(), scalePos(event));
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent *event)
+{
+    emit mouseMoved(event->buttons(), event->modifiers(), scalePos(event));
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    emit mouseReleased(event->button(), event->modifiers(), scalePos(event));
+}
+
+} // namespace platform
