@@ -1,0 +1,82 @@
+#pragma once
+// The main window "常用工具集锦": the seven-segment calculator, the clock, the
+// key-code panel and the always-on-top switch, with the launcher in its
+// system menu. Controls carry their names as object names for the tests.
+#include "segments.h"
+
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class Launcher;
+class SegmentLabel;
+
+namespace platform {
+class PictureBox;
+}
+
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(Launcher *launcher, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    const segcalc::SegmentModel &model() const { return model_; }
+    // Text1's content exactly as written, lines ended by CRLF.
+    QString text1Content() const { return text1Content_; }
+    QString CodeTitle() const { return model_.codeTitle(); }
+
+    // Timer1's tick: the status line's colour blinks.
+    void timer1Timer();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildWindow();
+    void buildCalculator();
+    void buildStatusRow();
+    void formLoad();
+
+    // Calculator handlers.
+    void ShowCode();
+    void setText1(const QString &text);
+    void showSegments();
+    void pClick(int k);
+    void pMouseDown(int k, Qt::MouseButton button);
+    void list1Click(int i);
+    void list2Click(int i);
+    void check2Click();
+    void text1Click();
+    void text1LostFocus();
+    void check1Click();
+
+    segcalc::SegmentModel model_;
+    QString text1Content_;
+
+    QWidget *client_ = nullptr;
+    QMenuBar *menuBar_ = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    std::array<SegmentLabel *, segcalc::SegmentCount> P{};
+    std::array<QLabel *, segcalc::SegmentCount> Label5{};
+    QPushButton *Yin = nullptr;
+    QPushButton *Yang = nullptr;
+    QPlainTextEdit *Text1 = nullptr;
+    QCheckBox *Check2 = nullptr;
+    QListWidget *List1 = nullptr;
+    QListWidget *List2 = nullptr;
+    QLabel *Label4 = nullptr;
+    QCheckBox *Check1 = nullptr;
+    platform::PictureBox *Picture1 = nullptr;
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
+    bool label4Red_ = false;
+};

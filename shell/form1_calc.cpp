@@ -1,0 +1,149 @@
+// The calculator's handlers: segments, wiring, polarity, patterns, the digit
+// table, the copy to the clipboard and the blinking status line.
+#include "form1.h"
+
+#include "dialogs.h"
+#include "glyphs.h"
+#include "segmentlabel.h"
+#include "topmost.h"
+#include "units.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+constexpr std::uint32_t Red = 0x000000FF;
+constexpr std::uint32_t MenuTextColor = 0x80000007;
+constexpr std::uint32_t ButtonTextColor = 0x80000012;
+const QString StatusIdle = QStringLiteral("数码管计算软件");
+const QString StatusCopied = QStringLiteral("已经复制到剪贴板中!");
+
+void checkOnly(QListWidget *list, int i)
+{
+    for (int j = 0; j < list->count(); ++j)
+        list->item(j)->setCheckState(j == i ? Qt::Checked : Qt::Unchecked);
+}
+} // namespace
+
+void Form1::showSegments()
+{
+    for (int k = 0; k < segcalc::SegmentCount; ++k) {
+        QPalette pal = P[k]->palette();
+        pal.setColor(QPalette::Window, platform::toQColor(model_.isLit(k) ? Red : MenuTextColor));
+        P[k]->setPalette(pal);
+        P[k]->setAutoFillBackground(true);
+        P[k]->setText(QString::number(model_.line(k)));
+    }
+}
+
+void Form1::setText1(const QString &text)
+{
+    text1Content_ = text;
+    // The text box shows the lines with the desktop's own line ends.
+    Text1->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+void Form1::ShowCode()
+{
+    showSegments();
+    setText1(model_.codeText());
+}
+
+void Form1::pClick(int k)
+{
+    model_.toggle(k);
+    Timer1->setInterval(500);
+    Label4->setText(StatusIdle);
+    Label4->adjustSize();
+    ShowCode();
+}
+
+void Form1::pMouseDown(int k, Qt::MouseButton button)
+{
+    if (button != Qt::RightButton)
+        return;
+    const QString prompt = QStringLiteral("格式:\r\n比如P10就输入0\r\nP11就输入1\r\n依此类推");
+    const QString answer = platform::inputBox(this, prompt, QStringLiteral("输入IO口线号"));
+    if (!model_.assignLine(k, answer))
+        return;
+    ShowCode();
+}
+
+void Form1::list1Click(int i)
+{
+    if (i < 0)
+        return;
+    checkOnly(List1, i);
+    segcalc::SuJu(model_, i);
+    model_.setCodeTitle(segcalc::digitListText(i));
+    ShowCode();
+}
+
+void Form1::list2Click(int i)
+{
+    if (i < 0)
+        return;
+    checkOnly(List2, i);
+    segcalc::ZiMu(model_, i);
+    ShowCode();
+}
+
+void Form1::check2Click()
+{
+    const bool on = Check2->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *>{Yin, Yang, List1, List2})
+        w->setEnabled(!on);
+    if (!on)
+        return;
+    const QString table = segcalc::autoTable(model_);
+    showSegments();
+    setText1(table);
+}
+
+void Form1::text1Click()
+{
+    Text1->selectAll();
+    QGuiApplication::clipboard()->setText(Text1->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'));
+    Label4->setText(StatusCopied);
+    Label4->adjustSize();
+    Timer1->setInterval(200);
+}
+
+void Form1::text1LostFocus()
+{
+    Label4->setText(StatusIdle);
+    Label4->adjustSize();
+    Timer1->setInterval(1000);
+}
+
+void Form1::timer1Timer()
+{
+    label4Red_ = !label4Red_;
+    QPalette pal = Label4->palette();
+    pal.setColor(QPalette::WindowText, platform::toQColor(label4Red_ ? Red : ButtonTextColor));
+    Label4->setPalette(pal);
+}
+
+void Form1::check1Click()
+{
+    SetTopMost(this, Check1->isChecked());
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Text1->viewport() && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        text1Click();
+    } else if (watched == Text1 && event->type() == QEvent::FocusOut) {
+        text1LostFocus();
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,26 @@
+#include "fonts.h"
+#include "form1.h"
+#include "launcher.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("toolbox"));
+    QApplication::setOrganizationName(QStringLiteral("Tovu"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.tovu.Toolbox"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/toolbox.png")));
+    platform::installFontSubstitutions();
+
+    Launcher launcher;
+    int status = 0;
+    {
+        Form1 form(&launcher);
+        form.show();
+        status = app.exec();
+        launcher.clear();
+    }
+    return status;
+}
