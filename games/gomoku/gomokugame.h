@@ -1,0 +1,127 @@
+#pragma once
+// The rules and state of five in a row: the board, the moves made, the undo
+// allowance, the win test, the computer's greedy choice and the geometry that
+// links board positions to points of the board picture (in twips).
+//
+// Positions are (row, column), both counted from 1; records that store a
+// position as x and y put the column in x and the row in y.
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class QString;
+
+namespace gomoku {
+
+inline constexpr int16_t Empty = 0;
+inline constexpr int16_t Black = -1; // player one
+inline constexpr int16_t White = 1;  // the computer or player two
+
+inline constexpr int MaxBoard = 19;
+// Rows and columns 0 and MaxNum+1..20 stay empty, a border the walks may touch.
+inline constexpr int GridSide = 21;
+inline constexpr int HistorySize = MaxBoard * MaxBoard;
+inline constexpr int UndoAllowance = 5;
+inline constexpr std::uint32_t Silver = 0x00C0C0C0; // &H00BBGGRR&
+
+struct PosXY {
+    int16_t x = 0; // column
+    int16_t y = 0; // row
+    friend bool operator==(PosXY, PosXY) = default;
+};
+
+// A point of the board picture in twips.
+struct TwipsPoint {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(TwipsPoint, TwipsPoint) = default;
+};
+
+enum class GameMode : int16_t { Computer = 1, TwoPlayers = -1 };
+
+enum class UndoResult { NotYourTurn, AllowanceUsed, NothingToTakeBack, TookBack };
+
+// What the undo asks of the window; all drawing goes to the board's
+// persistent image.
+class BoardActions {
+public:
+    virtual ~BoardActions() = default;
+    // A filled circle in the picture's background colour.
+    virtual void eraseStone(TwipsPoint centre, int radius) = 0;
+    virtual void drawLine(TwipsPoint from, TwipsPoint to, std::uint32_t colour) = 0;
+    virtual void setPoint(TwipsPoint p, std::uint32_t colour) = 0;
+    virtual void beep() = 0;
+    // A system-modal box with a question icon and only an OK button.
+    virtual void showMessage(const QString &text, const QString &title) = 0;
+};
+
+// The best point of one pass of the computer's choice; a pass only keeps a
+// point that touches a stone of its colour, so pos is empty with score 1.
+struct Candidate {
+    int score = 1;
+    std::optional<PosXY> pos;
+};
+
+class GomokuGame {
+public:
+    using Board = std::array<std::array<int16_t, GridSide>, GridSide>;
+
+    // Clears the board and the counters for a game of maxNum lines (15, 17
+    // or 19). The history is not cleared: it is written as moves are made.
+    void newGame(int maxNum);
+
+    // The side of the square board picture for a screen of that height in
+    // twips. Wide integers: tall screens exceed 16 bits.
+    static int boardSide(double screenHeightTwips, int maxNum);
+    // Sets subWidth and chessrad from the side of the board picture.
+    void setBaseLength(int baseLegth);
+    TwipsPoint pointOf(int row, int col) const;
+    TwipsPoint pointOf(PosXY p) const { return pointOf(p.y, p.x); }
+
+    // The caller makes sure the point is empty. Refused (false, nothing
+    // written) off the board or with the history full.
+    bool recordMove(int row, int col, int16_t stone);
+    bool boardFull() const { return totalstep >= MaxNum * MaxNum; }
+
+    // The win test through the stone at (qpHang, qpLie), both in 0..20: its
+    // value if it completes five or more in a row, else 0. Kept in winneris.
+    int16_t IsShengLi(int qpHang, int qpLie);
+
+    // Takes back the last two stones if the turn, the allowance and the board
+    // allow it, redrawing through the window.
+    UndoResult takeBack(GameMode mode, bool userPlay, BoardActions &view);
+
+    // The intersection nearest to a point of the board picture (twips), kept
+    // on the board.
+    PosXY PointToPos(int px, int py) const;
+
+    // The longest line of colour v that a stone on the empty point (r, k)
+    // would join, 1..9.
+    int lineScore(int r, int k, int16_t v) const;
+    // One pass over the empty points in square rings from the centre.
+    Candidate scan(int16_t v) const;
+    // The computer's point: the best attack unless the best defence is
+    // strictly better; none on a full board.
+    std::optional<PosXY> computerChoice() const;
+
+    int MaxNum = MaxBoard;
+    Board qipan{};
+    int16_t totalstep = 0;
+    std::array<PosXY, HistorySize> stephistory{};
+    int16_t comlastx = -1;
+    int16_t comlasty = -1;
+    int16_t winneris = 0;
+    int16_t maytotalback = UndoAllowance;
+    int16_t maytotalbacktmp = UndoAllowance;
+    int16_t havetotalback = 0;
+    // Lengths in twips; int, since they derive from the screen size.
+    int subWidth = 0;
+    int chessrad = 0;
+
+private:
+    bool onBoard(int i) const { return i >= 1 && i <= MaxNum; }
+    void restoreGrid(TwipsPoint p, BoardActions &view) const;
+    void restorePoints(TwipsPoint p, BoardActions &view) const;
+};
+
+} // namespace gomoku
