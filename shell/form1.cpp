@@ -156,7 +156,13 @@ void Form1::buildCalculator()
 
     Check2 = new QCheckBox(QStringLiteral("自动（0～9）"), Frame2);
     Check2->setObjectName(QStringLiteral("Check2"));
-    Check2->setGeometry(twipsRect(2220, 240, 1455, 180));
+    // The box is laid out 12 px high; a check mark needs its own height, so
+    // the box grows about its centre line instead of clipping it.
+    QRect check2Rect = twipsRect(2220, 240, 1455, 180);
+    const int check2Height = std::max(check2Rect.height(), Check2->sizeHint().height());
+    check2Rect.adjust(0, -(check2Height - check2Rect.height()) / 2, 0, 0);
+    check2Rect.setHeight(check2Height);
+    Check2->setGeometry(check2Rect);
     connect(Check2, &QCheckBox::clicked, this, &Form1::check2Click);
 
     List1 = new QListWidget(Frame2);
@@ -165,6 +171,8 @@ void Form1::buildCalculator()
     List2 = new QListWidget(Frame2);
     List2->setObjectName(QStringLiteral("List2"));
     List2->setGeometry(twipsRect(5280, 240, 1755, 2160));
+    for (QListWidget *list : {List1, List2})
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *it) { list1Click(List1->row(it)); });
     connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem *it) { list2Click(List2->row(it)); });
     connect(List1, &QListWidget::itemActivated, this, [this](QListWidgetItem *it) { list1Click(List1->row(it)); });

@@ -13,6 +13,8 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("io.github.tovu.Toolbox"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/toolbox.png")));
     platform::installFontSubstitutions();
+    // The controls that name no font of their own use nine-point 宋体.
+    QApplication::setFont(platform::songTi(9));
 
     Launcher launcher;
     int status = 0;

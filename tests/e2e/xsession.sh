@@ -1,0 +1,56 @@
+# Sourced by the end-to-end tests: a private X server with a small EWMH window
+# manager, torn down on exit. Sets DISPLAY.
+set -euo pipefail
+: "${TOOLBOX_E2E_ARTIFACTS:=${TMPDIR:-/tmp}}"
+
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+start_x() {
+    local fdfile
+    fdfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.05; done
+    export DISPLAY=":$(head -n1 "$fdfile")"
+    rm -f "$fdfile"
+    openbox >/dev/null 2>&1 &
+    pids+=($!)
+    # The window manager is up once it has claimed the root window.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    echo "window manager did not start" >&2
+    return 1
+}
+
+# start_app PROGRAM: starts it as a user would and records its pid in app_pid.
+start_app() {
+    XDG_RUNTIME_DIR=$(mktemp -d) "$@" >"$TOOLBOX_E2E_ARTIFACTS/toolbox-e2e.log" 2>&1 &
+    app_pid=$!
+    pids+=("$app_pid")
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    import -window root "$TOOLBOX_E2E_ARTIFACTS/toolbox-e2e-failure.png" 2>/dev/null || true
+    exit 1
+}
+
+# wait_for COMMAND...: retries for up to five seconds.
+wait_for() {
+    for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
+    return 1
+}
+
+# click WINDOW X Y: a left click at window coordinates.
+click() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+has_above() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
