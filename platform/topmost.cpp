@@ -10,6 +10,7 @@ namespace platform {
 namespace {
 
 constexpr char TopmostProperty[] = "toolbox_topmost";
+constexpr char FilterProperty[] = "toolbox_topmost_filter";
 
 void apply(QWidget *w)
 {
@@ -51,8 +52,10 @@ void setWindowTopmost(QWidget *w, bool onTop)
     if (!w || !w->isWindow())
         return;
     w->setProperty(TopmostProperty, onTop);
-    if (!w->findChild<Reapplier *>(QString(), Qt::FindDirectChildrenOnly))
+    if (!w->property(FilterProperty).toBool()) {
+        w->setProperty(FilterProperty, true);
         w->installEventFilter(new Reapplier(w));
+    }
     if (!topmostSupported())
         return;
     // Before the native window exists the widget's flags are what creates it.

@@ -5,8 +5,7 @@
 start_x
 start_app "$1"
 
-win=$(xdotool search --sync --onlyvisible --name '^常用工具集锦$' | head -n1) || fail "no main window"
-[ -n "$win" ] || fail "no main window"
+win=$(find_window '^常用工具集锦$') || fail "no main window"
 xdotool windowfocus --sync "$win" || true
 
 wait_for has_above "$win" || fail "main window is not in the topmost band"

@@ -48,6 +48,19 @@ wait_for() {
     return 1
 }
 
+# find_window TITLE_REGEX: prints the id of the program's visible window with
+# that title, waiting up to ten seconds; fails at once if the program ended.
+find_window() {
+    local id
+    for _ in $(seq 200); do
+        kill -0 "$app_pid" 2>/dev/null || { cat "$TOOLBOX_E2E_ARTIFACTS/toolbox-e2e.log" >&2; return 1; }
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) || true
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+
 # click WINDOW X Y: a left click at window coordinates.
 click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
