@@ -1,0 +1,62 @@
+#pragma once
+// The sliding-number board: N x N squares holding the tiles 1 to N*N - 1 and
+// one blank (0). Square p is row p / N, column p % N, counted from the top
+// left. The board only changes by sliding a tile into the blank, so every
+// position it reaches can be solved.
+#include <array>
+#include <cstdint>
+
+namespace platform {
+class RandomSource;
+}
+
+namespace slide {
+
+inline constexpr int MinBoardSize = 2;
+inline constexpr int MaxBoardSize = 9;
+inline constexpr int MaxSquares = MaxBoardSize * MaxBoardSize;
+
+// The side of a tile button in pixels: 2 * floor(90 / N) + 10.
+constexpr int TileSide(int n) { return 2 * (90 / n) + 10; }
+
+class SlideBoard {
+public:
+    // The board starts ordered at 3 x 3; the random source must outlive it.
+    explicit SlideBoard(platform::RandomSource &random);
+
+    int BoardSize() const { return BoardSize_; }
+    int squareCount() const { return BoardSize_ * BoardSize_; }
+    const std::array<std::int16_t, MaxSquares> &Tiles() const { return Tiles_; }
+    int BlankIndex() const { return BlankIndex_; }
+    bool InOrder() const { return InOrder_; }
+
+    // Lays out the ordered board of n x n with the blank bottom right.
+    // n outside 2..9 is taken as the nearest size in range.
+    void Reset(int n);
+
+    // Walks the blank N^4 counted steps at random; a draw that would leave
+    // the board is discarded. A walk that happens to end in order is walked
+    // again, so a shuffled board never starts solved.
+    void Shuffle();
+
+    // Whether square p shares a side with the blank.
+    bool bordersBlank(int p) const;
+
+    // Slides the tile on p into the blank when p borders it.
+    bool TryMove(int p);
+
+    // Sets InOrder to whether the tiles run 1, 2, ... with the blank last.
+    bool CheckOrder();
+
+private:
+    void walkBlank();
+    void moveBlankTo(int q);
+
+    platform::RandomSource &random_;
+    std::array<std::int16_t, MaxSquares> Tiles_{};
+    std::int16_t BoardSize_ = 0;
+    std::int16_t BlankIndex_ = 0;
+    bool InOrder_ = false;
+};
+
+} // namespace slide
