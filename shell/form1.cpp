@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "glyphs.h"
+#include "keycodepanel.h"
 #include "module1.h"
 #include "picturebox.h"
 #include "segmentlabel.h"
@@ -91,6 +92,11 @@ void Form1::buildWindow()
 
     buildCalculator();
     buildStatusRow();
+
+    // Made last, so the keyboard reaches it after the calculator.
+    Frame1 = new keycode::KeyCodePanel(client_);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twipsRect(120, 3240, 3135, 2295));
 }
 
 void Form1::buildCalculator()
@@ -172,7 +178,10 @@ void Form1::buildCalculator()
     List2->setObjectName(QStringLiteral("List2"));
     List2->setGeometry(twipsRect(5280, 240, 1755, 2160));
     for (QListWidget *list : {List1, List2})
+    {
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setTextElideMode(Qt::ElideNone);
+    }
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *it) { list1Click(List1->row(it)); });
     connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem *it) { list2Click(List2->row(it)); });
     connect(List1, &QListWidget::itemActivated, this, [this](QListWidgetItem *it) { list1Click(List1->row(it)); });
@@ -221,6 +230,7 @@ void Form1::buildStatusRow()
 void Form1::formLoad()
 {
     // Each step stands alone: one that cannot run leaves the others be.
+    Frame1->recordStart();
     ShowCode();
     Module1::HookSystemMenu();
     Label4->setText(QStringLiteral("数码管计算软件"));

@@ -21,6 +21,9 @@ class SegmentLabel;
 namespace platform {
 class PictureBox;
 }
+namespace keycode {
+class KeyCodePanel;
+}
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -76,6 +79,7 @@ private:
     QLabel *Label4 = nullptr;
     QCheckBox *Check1 = nullptr;
     platform::PictureBox *Picture1 = nullptr;
+    keycode::KeyCodePanel *Frame1 = nullptr;
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
     bool label4Red_ = false;
