@@ -44,29 +44,32 @@ int borderWidth(BorderStyle s)
 // keeps the bounding rectangle of what it touched.
 class Raster {
 public:
-    Raster(QImage &img, QRgb colour) : img_(img), colour_(colour) {}
+    Raster(QImage &img, QRgb colour)
+        : bits_(img.bits()), stride_(img.bytesPerLine()), width_(img.width()),
+          height_(img.height()), colour_(colour)
+    {
+    }
 
     void plot(int x, int y)
     {
-        if (x < 0 || y < 0 || x >= img_.width() || y >= img_.height())
+        if (x < 0 || y < 0 || x >= width_ || y >= height_)
             return;
-        reinterpret_cast<QRgb *>(img_.scanLine(y))[x] = colour_;
-        touch(QRect(x, y, 1, 1));
+        row(y)[x] = colour_;
+        touch(x, y, x, y);
     }
 
     // Fills the inclusive rectangle x1..x2, y1..y2 (in any order).
     void fill(int x1, int y1, int x2, int y2)
     {
-        const QRect r = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                              QPoint(std::max(x1, x2), std::max(y1, y2)))
-                            .intersected(img_.rect());
-        if (r.isEmpty())
+        const int left = std::max(std::min(x1, x2), 0);
+        const int right = std::min(std::max(x1, x2), width_ - 1);
+        const int top = std::max(std::min(y1, y2), 0);
+        const int bottom = std::min(std::max(y1, y2), height_ - 1);
+        if (left > right || top > bottom)
             return;
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            QRgb *row = reinterpret_cast<QRgb *>(img_.scanLine(y));
-            std::fill(row + r.left(), row + r.right() + 1, colour_);
-        }
-        touch(r);
+        for (int y = top; y <= bottom; ++y)
+            std::fill(row(y) + left, row(y) + right + 1, colour_);
+        touch(left, top, right, bottom);
     }
 
     // Bresenham from (x1, y1) to (x2, y2), both end points included.
@@ -94,14 +97,27 @@ public:
     }
 
     void setColour(QRgb c) { colour_ = c; }
-    QRect dirty() const { return dirty_; }
+    QRect dirty() const
+    {
+        return left_ > right_ ? QRect() : QRect(QPoint(left_, top_), QPoint(right_, bottom_));
+    }
 
 private:
-    void touch(const QRect &r) { dirty_ = dirty_.united(r); }
+    QRgb *row(int y) { return reinterpret_cast<QRgb *>(bits_ + qsizetype(y) * stride_); }
+    void touch(int l, int t, int r, int b)
+    {
+        left_ = std::min(left_, l);
+        top_ = std::min(top_, t);
+        right_ = std::max(right_, r);
+        bottom_ = std::max(bottom_, b);
+    }
 
-    QImage &img_;
+    uchar *bits_;
+    qsizetype stride_;
+    int width_, height_;
     QRgb colour_;
-    QRect dirty_;
+    int left_ = std::numeric_limits<int>::max(), top_ = std::numeric_limits<int>::max();
+    int right_ = std::numeric_limits<int>::min(), bottom_ = std::numeric_limits<int>::min();
 };
 
 // Liang-Barsky: clips the segment a-b to r; false when nothing is left.
