@@ -78,7 +78,6 @@ Form1::~Form1() = default;
 void Form1::buildWindow()
 {
     setWindowTitle(QStringLiteral("常用工具集锦"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/toolbox.png")));
 
     menuBar_ = new QMenuBar(this);
     menuBar_->addMenu(platform::GetSystemMenu(this, false));

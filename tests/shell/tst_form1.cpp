@@ -5,7 +5,9 @@
 #include "units.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -98,6 +100,23 @@ private slots:
             captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(captions, (QStringList{"移动(&M)", "-", "关闭(&C)", "-", "关于Tovu... ", "-", "Zintar",
                                         "猜数字", "拼数字", "五子棋"}));
+    }
+
+    // A right click on the window's background opens the same system menu.
+    void rightClickOnBackgroundOpensSystemMenu()
+    {
+        QWidget *client = get<QWidget>("client");
+        const QPoint spot(client->width() - 5, client->height() - 5);
+        QContextMenuEvent ev(QContextMenuEvent::Mouse, spot, client->mapToGlobal(spot));
+        QApplication::sendEvent(client, &ev);
+        QMenu *menu = form->findChild<QMenu *>();
+        QTRY_VERIFY(menu->isVisible());
+        menu->hide();
+        // The segment bars answer the right button themselves.
+        ScriptedDialogs dialogs;
+        QContextMenuEvent onBar(QContextMenuEvent::Mouse, QPoint(2, 2), P(0)->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(P(0), &onBar);
+        QVERIFY(!menu->isVisible());
     }
 
     void segmentClickTogglesAndRewrites()
