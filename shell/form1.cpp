@@ -213,6 +213,7 @@ void Form1::buildStatusRow()
     Picture1->setGeometry(twipsRect(5520, 2760, 1695, 375));
     Picture1->setBackColor(platform::toQColor(0x00000000));
     Picture1->setForeColor(platform::toQColor(0x0000FF00));
+    Picture1->setBorderStyle(platform::BorderStyle::None);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -223,6 +224,7 @@ void Form1::buildStatusRow()
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(1000);
+    connect(Timer2, &QTimer::timeout, this, &Form1::timer2Timer);
     Timer2->start();
 }
 
@@ -232,6 +234,8 @@ void Form1::formLoad()
     Frame1->recordStart();
     ShowCode();
     Module1::HookSystemMenu();
+    lcd_.emplace();
+    lcd_->NewLCD(Picture1);
     Label4->setText(QStringLiteral("数码管计算软件"));
     Label4->adjustSize();
     SetTopMost(this, Check1->isChecked());
@@ -247,6 +251,11 @@ void Form1::formLoad()
         }
     }
     model_.setCodeTitle(QString());
+}
+
+void Form1::timer2Timer()
+{
+    lcdclock::showTimeOfDay(lcd_, Picture1, timeSource_);
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent *event)

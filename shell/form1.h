@@ -2,10 +2,13 @@
 // The main window "常用工具集锦": the seven-segment calculator, the clock, the
 // key-code panel and the always-on-top switch, with the launcher in its
 // system menu. Controls carry their names as object names for the tests.
+#include "clocktime.h"
+#include "mclcd.h"
 #include "segments.h"
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -38,6 +41,9 @@ public:
 
     // Timer1's tick: the status line's colour blinks.
     void timer1Timer();
+    // Timer2's tick: the clock shows the time of day.
+    void timer2Timer();
+    void setTimeSource(lcdclock::TimeSource source) { timeSource_ = std::move(source); }
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -83,4 +89,6 @@ private:
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
     bool label4Red_ = false;
+    std::optional<mcLCD> lcd_;
+    lcdclock::TimeSource timeSource_;
 };

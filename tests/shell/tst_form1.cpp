@@ -1,5 +1,7 @@
 #include "form1.h"
 #include "launcher.h"
+#include "mclcd.h"
+#include "picturebox.h"
 #include "scripteddialogs.h"
 #include "topmost.h"
 #include "units.h"
@@ -241,6 +243,28 @@ private slots:
         QCOMPARE(colour(), platform::toQColor(0x80000012));
         form->timer1Timer();
         QCOMPARE(colour(), QColor(Qt::red));
+    }
+
+    void clockShowsTheTimeOfDay()
+    {
+        auto *picture = get<platform::PictureBox>("Picture1");
+        QTime now(12, 34, 56);
+        form->setTimeSource({[&] { return now; }, QLocale(QLocale::German)});
+        form->timer2Timer();
+        const QImage first = picture->image();
+        // The same strokes as a clock drawn alone on a box of the same size.
+        platform::PictureBox reference;
+        reference.resize(113, 25);
+        reference.setBackColor(Qt::black);
+        reference.setForeColor(QColor(0, 255, 0));
+        mcLCD lcd;
+        lcd.NewLCD(&reference);
+        lcd.Caption(QStringLiteral("12:34:56"));
+        QCOMPARE(first.size(), QSize(113, 25));
+        QCOMPARE(first, reference.image());
+        now = QTime(23, 59, 58);
+        form->timer2Timer();
+        QVERIFY(picture->image() != first);
     }
 
     void alwaysOnTopSwitch()

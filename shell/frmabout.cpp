@@ -1,0 +1,185 @@
+#include "frmabout.h"
+
+#include "dialogs.h"
+#include "topmost.h"
+#include "units.h"
+#include "windowtitle.h"
+
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <array>
+
+namespace {
+
+constexpr std::array<const char16_t *, 11> Lines = {
+    u"Tovu仅仅取意我爱我要", u"编程序纯粹是为了好玩", u"方便他人，娱乐自己", u"只是数码管",
+    u"添加了自动", u"添加了字符", u"添加了一些经典游戏", u"不准备加入网络功能",
+    u"尽管网络如今不可少", u"我爱你，就像老鼠爱大米", u"不知道这样是不是跑马灯",
+};
+
+constexpr int SweepInterval = 300;
+
+// The box breaks lines at a line feed alone.
+QString forBox(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+// A black tile with a green "i" in a ring: the About window's own icon.
+void paintIcon(QPixmap &pm, int size)
+{
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double u = size / 16.0;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(16, 16, 16));
+    p.drawRoundedRect(QRectF(0, 0, size, size), 3 * u, 3 * u);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 255, 0), 1.2 * u));
+    p.drawEllipse(QRectF(1.5 * u, 1.5 * u, 13 * u, 13 * u));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 255, 0));
+    p.drawRect(QRectF(7 * u, 4 * u, 2 * u, 2 * u));
+    p.drawRect(QRectF(7 * u, 7 * u, 2 * u, 5 * u));
+}
+
+QIcon aboutIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64}) {
+        QPixmap pm(size, size);
+        pm.fill(Qt::transparent);
+        paintIcon(pm, size);
+        icon.addPixmap(pm);
+    }
+    return icon;
+}
+
+} // namespace
+
+QString frmAbout::designText()
+{
+    QString text;
+    for (std::size_t i = 0; i < Lines.size(); ++i)
+        text += QString::number(i) + QStringLiteral(".\t") + QString::fromUtf16(Lines[i])
+            + QStringLiteral("\r\n");
+    return text;
+}
+
+frmAbout::frmAbout(QWidget *mainWindow) : mainWindow_(mainWindow)
+{
+    // A fixed dialog frame without minimise or maximise button; a tool
+    // window stays out of the taskbar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    platform::setPlainWindowTitle(this, QStringLiteral("关于我的应用程序"));
+    setWindowIcon(aboutIcon());
+    setFixedSize(platform::px(6885), platform::px(3735));
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setGeometry(platform::twipsRect(0, 0, 6855, 3735));
+    Text1->setReadOnly(true);
+    Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSizeF(14.25);
+    Text1->setFont(font);
+    Text1->setTabStopDistance(8 * Text1->fontMetrics().averageCharWidth());
+    QPalette pal = Text1->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::Base, platform::toQColor(0x00000000));
+        pal.setColor(group, QPalette::Text, platform::toQColor(0x0000FF00));
+        // The selection stays visible while the box lacks the focus.
+        pal.setColor(group, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
+        pal.setColor(group, QPalette::HighlightedText,
+                     pal.color(QPalette::Active, QPalette::HighlightedText));
+    }
+    Text1->setPalette(pal);
+    connect(Text1, &QPlainTextEdit::textChanged, this, &frmAbout::Text1_Change);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(SweepInterval);
+    connect(Timer1, &QTimer::timeout, this, &frmAbout::tick);
+}
+
+QString frmAbout::text1() const
+{
+    QString t = Text1->toPlainText();
+    t.replace(u'\n', QStringLiteral("\r\n"));
+    return t;
+}
+
+void frmAbout::formLoad()
+{
+    Timer1->stop();
+    {
+        // The design text is where the box starts, not a change to guard against.
+        const QSignalBlocker quiet(Text1);
+        Text1->setPlainText(forBox(designText()));
+    }
+    select(0, 0);
+
+    SetTopMost(mainWindow_, false);
+    SetTopMost(this, true);
+    SelPos = 0;
+    Growing = true;
+    Timer1->start();
+    OrigText = text1();
+}
+
+void frmAbout::formUnload()
+{
+    Timer1->stop();
+    SetTopMost(this, false);
+    SetTopMost(mainWindow_, true);
+}
+
+void frmAbout::tick()
+{
+    const int L = int(text1().size());
+    if (Growing) {
+        select(0, SelPos);
+        if (SelPos < L) {
+            ++SelPos;
+        } else {
+            Growing = false;
+            SelPos = 0;
+        }
+    } else {
+        select(SelPos, L - SelPos);
+        if (SelPos < L) {
+            ++SelPos;
+        } else {
+            Growing = true;
+            SelPos = 0;
+        }
+    }
+}
+
+// The box keeps a line break as one position where the text has two
+// characters (carriage return, line feed).
+void frmAbout::select(int start, int length)
+{
+    selStart_ = start;
+    selLength_ = length;
+    const QString text = text1();
+    auto position = [&text](int i) {
+        i = std::clamp(i, 0, int(text.size()));
+        return i - int(QStringView(text).first(i).count(u'\r'));
+    };
+    QTextCursor c = Text1->textCursor();
+    c.setPosition(position(start));
+    c.setPosition(position(start + length), QTextCursor::KeepAnchor);
+    Text1->setTextCursor(c);
+}
+
+void frmAbout::Text1_Change()
+{
+    // Restoring the text changes it again; that second change finds the
+    // original text and has nothing to guard.
+    if (text1() == OrigText)
+        return;
+    Text1->setPlainText(forBox(OrigText));
+    platform::msgBox(this, QStringLiteral("呵呵，你想改变内容？\r\n一个字：没门，嘿嘿！"),
+                     platform::MsgButtons::Ok, platform::MsgIcon::Question, QString());
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The About window: eleven numbered lines, green on black, with a selection
+// that sweeps over them one character a tick. While it is open it is the
+// topmost window and the main window leaves the topmost band.
+#include "form.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class QPlainTextEdit;
+class QTimer;
+
+class frmAbout : public platform::Form {
+    Q_OBJECT
+public:
+    explicit frmAbout(QWidget *mainWindow);
+
+    // The text as the program keeps it, lines ended by carriage return and
+    // line feed (151 characters).
+    static QString designText();
+
+    // One tick of Timer1 (300 ms); public so tests step the sweep.
+    void tick();
+
+    // The selection in characters of the text above.
+    int SelStart() const { return selStart_; }
+    int SelLength() const { return selLength_; }
+
+    QPlainTextEdit *Text1;
+    QTimer *Timer1;
+
+protected:
+    void formLoad() override;
+    void formUnload() override;
+
+private:
+    QString text1() const;
+    void select(int start, int length);
+    void Text1_Change();
+
+    QWidget *mainWindow_;
+    int32_t SelPos = 0;
+    bool Growing = true;
+    QString OrigText;
+    int selStart_ = 0;
+    int selLength_ = 0;
+};

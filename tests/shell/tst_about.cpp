@@ -1,0 +1,157 @@
+#include "frmabout.h"
+
+#include "scripteddialogs.h"
+#include "topmost.h"
+#include "windowtitle.h"
+
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// What the box shows selected, in the text's own line breaks.
+QString shownSelection(const frmAbout &about)
+{
+    return about.Text1->textCursor().selectedText().replace(QChar::ParagraphSeparator,
+                                                            QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+class TestAbout : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        mainWindow = std::make_unique<QWidget>();
+        about = std::make_unique<frmAbout>(mainWindow.get());
+    }
+    void cleanup()
+    {
+        about.reset();
+        mainWindow.reset();
+    }
+
+    void textAndWindow()
+    {
+        const QString text = frmAbout::designText();
+        QCOMPARE(text.size(), 151);
+        QVERIFY(text.startsWith(QStringLiteral("0.\tTovu仅仅取意我爱我要\r\n1.\t")));
+        QVERIFY(text.endsWith(QStringLiteral("10.\t不知道这样是不是跑马灯\r\n")));
+        QCOMPARE(text.count(QStringLiteral("\r\n")), 11);
+        about->showModeless();
+        QCOMPARE(platform::plainWindowTitle(about.get()), QStringLiteral("关于我的应用程序"));
+        QCOMPARE(about->size(), QSize(459, 249));
+        QCOMPARE(about->Text1->geometry(), QRect(0, 0, 457, 249));
+        QVERIFY(about->Text1->isReadOnly());
+        QVERIFY(!about->windowIcon().isNull());
+        QCOMPARE(about->Timer1->interval(), 300);
+        QVERIFY(about->Timer1->isActive());
+    }
+
+    // Tick k of a cycle of 2 * (151 + 1) shows [0, k - 1) while growing,
+    // then [k - 153, 151) while shrinking; the whole text stays selected at
+    // the turn for two ticks.
+    void sweep_data()
+    {
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::newRow("at load") << 0 << 0 << 0;
+        QTest::newRow("first tick selects nothing") << 1 << 0 << 0;
+        QTest::newRow("second tick one character") << 2 << 0 << 1;
+        QTest::newRow("a line and its line break") << 22 << 0 << 21;
+        QTest::newRow("last growing tick") << 152 << 0 << 151;
+        QTest::newRow("first shrinking tick, still everything") << 153 << 0 << 151;
+        QTest::newRow("shrinking from the start") << 154 << 1 << 150;
+        QTest::newRow("last shrinking tick is empty at the end") << 304 << 151 << 0;
+        QTest::newRow("next cycle") << 305 << 0 << 0;
+        QTest::newRow("next cycle grows again") << 307 << 0 << 2;
+    }
+    void sweep()
+    {
+        QFETCH(int, ticks);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        about->showModeless();
+        for (int i = 0; i < ticks; ++i)
+            about->tick();
+        QCOMPARE(about->SelStart(), start);
+        QCOMPARE(about->SelLength(), length);
+        QCOMPARE(shownSelection(*about), frmAbout::designText().mid(start, length).replace(
+                                             QRegularExpression(QStringLiteral("\r(?!\n)$")), QString()));
+    }
+
+    void topmost_data()
+    {
+        QTest::addColumn<bool>("check1");
+        QTest::newRow("main window kept on top") << true;
+        QTest::newRow("main window not kept on top") << false;
+    }
+    void topmost()
+    {
+        QFETCH(bool, check1);
+        SetTopMost(mainWindow.get(), check1);
+        about->showModeless();
+        QVERIFY(!platform::wantsTopmost(mainWindow.get()));
+        QVERIFY(platform::wantsTopmost(about.get()));
+        QVERIFY(about->unload());
+        QVERIFY(platform::wantsTopmost(mainWindow.get()));
+        QVERIFY(!platform::wantsTopmost(about.get()));
+        QVERIFY(!about->Timer1->isActive());
+    }
+
+    void reopeningRestartsTheSweep()
+    {
+        about->showModeless();
+        for (int i = 0; i < 160; ++i)
+            about->tick();
+        QVERIFY(about->unload());
+        about->showModeless();
+        QCOMPARE(about->SelLength(), 0);
+        about->tick();
+        about->tick();
+        QCOMPARE(about->SelStart(), 0);
+        QCOMPARE(about->SelLength(), 1);
+    }
+
+    void guardRestoresTheText_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("text replaced") << true;
+        QTest::newRow("text inserted") << false;
+    }
+    void guardRestoresTheText()
+    {
+        QFETCH(bool, replace);
+        about->showModeless();
+        ScriptedDialogs dialogs;
+        if (replace)
+            about->Text1->setPlainText(QStringLiteral("changed"));
+        else
+            about->Text1->insertPlainText(QStringLiteral("x"));
+        QCOMPARE(about->Text1->toPlainText().replace(u'\n', QStringLiteral("\r\n")), frmAbout::designText());
+        QCOMPARE(dialogs.count(), 1);
+        QCOMPARE(dialogs.last().text, QStringLiteral("呵呵，你想改变内容？\r\n一个字：没门，嘿嘿！"));
+        QCOMPARE(dialogs.last().title, QString());
+        QCOMPARE(dialogs.last().icon, platform::MsgIcon::Question);
+        QCOMPARE(dialogs.last().buttons, platform::MsgButtons::Ok);
+    }
+
+    void loadingShowsNoMessage()
+    {
+        ScriptedDialogs dialogs;
+        about->showModeless();
+        QVERIFY(about->unload());
+        about->showModeless();
+        QCOMPARE(dialogs.count(), 0);
+    }
+
+private:
+    std::unique_ptr<QWidget> mainWindow;
+    std::unique_ptr<frmAbout> about;
+};
+
+QTEST_MAIN(TestAbout)
+#include "tst_about.moc"
