@@ -1,5 +1,5 @@
 #include "guessgame.h"
-#include "scriptedrandom.h"
+#include "secretscript.h"
 
 #include <QtTest>
 
@@ -8,30 +8,6 @@
 using Kind = GuessOutcome::Kind;
 
 namespace {
-
-GuessDigits digits(const QString &four)
-{
-    return {four[0].digitValue(), four[1].digitValue(), four[2].digitValue(), four[3].digitValue()};
-}
-
-// Scripts the four draws that make the given digits (first 1..7, others 0..7).
-void scriptAttempt(ScriptedRandom &random, const QString &four)
-{
-    const GuessDigits d = digits(four);
-    random.pushIndex(d[0] - 1, 7);
-    for (int k = 1; k < 4; ++k)
-        random.pushIndex(d[k], 8);
-}
-
-// The source repeats its last value once the script runs out, so every draw
-// of a test is scripted before the first one.
-ScriptedRandom drawing(const QStringList &attempts)
-{
-    ScriptedRandom random;
-    for (const QString &a : attempts)
-        scriptAttempt(random, a);
-    return random;
-}
 
 // A game whose first secret, and the attempts of later draws, are scripted.
 struct ScriptedGame {
