@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Random input from outside for a bounded time, in a real X server: keys,
+# clicks and drags inside each window, Escape and Enter for the dialogs.
+# Passes when the program still runs at the end and its resident memory grew
+# by less than 2 MiB after the first minute.
+# Usage: bench/soak/soak.sh [PATH_TO_TOOLBOX] [SECONDS]   (default 600 s)
+set -uo pipefail
+here=$(dirname "$0")
+toolbox=${1:-build/shell/toolbox}
+seconds=${2:-600}
+. "$here/../../tests/e2e/xsession.sh"
+. "$here/common.sh"
+set +e
+start_x
+start_app "$toolbox"
+open_all || fail "windows did not open"
+
+keys=(Left Right Up Down space Return Escape Tab 1 2 3 4 5 6 7 8 9 0 a f BackSpace F1 F2 F3)
+start=$(date +%s)
+baseline=""
+events=0
+while :; do
+    now=$(date +%s)
+    elapsed=$((now - start))
+    [ "$elapsed" -ge "$seconds" ] && break
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended after $elapsed s and $events events"
+    if [ -z "$baseline" ] && [ "$elapsed" -ge 60 ]; then
+        baseline=$(rss_kib "$app_pid")
+    fi
+    mapfile -t wins < <(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null)
+    [ ${#wins[@]} -gt 0 ] || { sleep 0.2; continue; }
+    w=${wins[RANDOM % ${#wins[@]}]}
+    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)" || continue
+    [ "${WIDTH:-0}" -gt 4 ] && [ "${HEIGHT:-0}" -gt 4 ] || continue
+    xdotool windowactivate "$w" >/dev/null 2>&1 || xdotool windowfocus "$w" >/dev/null 2>&1
+    case $((RANDOM % 4)) in
+        0|1) xdotool key --clearmodifiers "${keys[RANDOM % ${#keys[@]}]}" ;;
+        2) xdotool mousemove --window "$w" $((RANDOM % WIDTH)) $((RANDOM % HEIGHT)) click $((RANDOM % 3 == 0 ? 3 : 1)) ;;
+        3) xdotool mousemove --window "$w" $((RANDOM % WIDTH)) $((RANDOM % HEIGHT)) mousedown 1 \
+                   mousemove --window "$w" $((RANDOM % WIDTH)) $((RANDOM % HEIGHT)) mouseup 1 ;;
+    esac
+    events=$((events + 1))
+    # Keep the windows open: if a game closed itself, open it again now and then.
+    if [ $((events % 200)) -eq 0 ]; then
+        for name in blocks guess slide gomoku; do
+            xdotool search --onlyvisible --pid "$app_pid" --name "${TITLE[$name]}" >/dev/null 2>&1 || open_window "$name" >/dev/null 2>&1
+        done
+    fi
+done
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
+final=$(rss_kib "$app_pid")
+[ -n "$baseline" ] || baseline=$final
+growth=$((final - baseline))
+echo "soak: ${seconds} s, ${events} events, resident memory ${baseline} KiB after the first minute, ${final} KiB at the end (growth ${growth} KiB)"
+[ "$growth" -lt 2048 ] || fail "resident memory grew by ${growth} KiB"
+echo "soak: 1 passed, 0 failed"
