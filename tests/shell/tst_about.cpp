@@ -61,7 +61,8 @@ private slots:
         QTest::newRow("at load") << 0 << 0 << 0;
         QTest::newRow("first tick selects nothing") << 1 << 0 << 0;
         QTest::newRow("second tick one character") << 2 << 0 << 1;
-        QTest::newRow("a line and its line break") << 22 << 0 << 21;
+        QTest::newRow("first line up to its carriage return") << 17 << 0 << 16;
+        QTest::newRow("first line with its line break") << 18 << 0 << 17;
         QTest::newRow("last growing tick") << 152 << 0 << 151;
         QTest::newRow("first shrinking tick, still everything") << 153 << 0 << 151;
         QTest::newRow("shrinking from the start") << 154 << 1 << 150;
@@ -79,8 +80,11 @@ private slots:
             about->tick();
         QCOMPARE(about->SelStart(), start);
         QCOMPARE(about->SelLength(), length);
-        QCOMPARE(shownSelection(*about), frmAbout::designText().mid(start, length).replace(
-                                             QRegularExpression(QStringLiteral("\r(?!\n)$")), QString()));
+        // A carriage return without its line feed shows as no selection.
+        QString expected = frmAbout::designText().mid(start, length);
+        if (expected.endsWith(u'\r'))
+            expected.chop(1);
+        QCOMPARE(shownSelection(*about), expected);
     }
 
     void topmost_data()
