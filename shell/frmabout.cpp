@@ -5,13 +5,15 @@
 #include "units.h"
 #include "windowtitle.h"
 
+#include <QFontInfo>
 #include <QPainter>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTimer>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -77,14 +79,16 @@ frmAbout::frmAbout(QWidget *mainWindow) : mainWindow_(mainWindow)
     setWindowIcon(aboutIcon());
     setFixedSize(platform::px(6885), platform::px(3735));
 
-    Text1 = new QPlainTextEdit(this);
+    Text1 = new QTextEdit(this);
     Text1->setGeometry(platform::twipsRect(0, 0, 6855, 3735));
     Text1->setReadOnly(true);
+    Text1->setAcceptRichText(false);
     Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QFont font(QStringLiteral("宋体"));
     font.setPointSizeF(14.25);
     Text1->setFont(font);
-    Text1->setTabStopDistance(8 * Text1->fontMetrics().averageCharWidth());
+    Text1->setTabStopDistance(5 * Text1->fontMetrics().horizontalAdvance(u'0'));
+    Text1->document()->setDocumentMargin(2);
     QPalette pal = Text1->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         pal.setColor(group, QPalette::Base, platform::toQColor(0x00000000));
@@ -95,7 +99,7 @@ frmAbout::frmAbout(QWidget *mainWindow) : mainWindow_(mainWindow)
                      pal.color(QPalette::Active, QPalette::HighlightedText));
     }
     Text1->setPalette(pal);
-    connect(Text1, &QPlainTextEdit::textChanged, this, &frmAbout::Text1_Change);
+    connect(Text1, &QTextEdit::textChanged, this, &frmAbout::Text1_Change);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(SweepInterval);
@@ -115,7 +119,7 @@ void frmAbout::formLoad()
     {
         // The design text is where the box starts, not a change to guard against.
         const QSignalBlocker quiet(Text1);
-        Text1->setPlainText(forBox(designText()));
+        showText(designText());
     }
     select(0, 0);
 
@@ -156,6 +160,19 @@ void frmAbout::tick()
     }
 }
 
+// The CJK fonts that stand in for the design font have a tall line spacing;
+// a line height close to the design font's lets all eleven lines fit.
+void frmAbout::showText(const QString &text)
+{
+    Text1->setPlainText(forBox(text));
+    QTextBlockFormat lines;
+    lines.setLineHeight(std::ceil(QFontInfo(Text1->font()).pixelSize() * 1.15),
+                        QTextBlockFormat::FixedHeight);
+    QTextCursor all(Text1->document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(lines);
+}
+
 // The box keeps a line break as one position where the text has two
 // characters (carriage return, line feed).
 void frmAbout::select(int start, int length)
@@ -179,7 +196,7 @@ void frmAbout::Text1_Change()
     // original text and has nothing to guard.
     if (text1() == OrigText)
         return;
-    Text1->setPlainText(forBox(OrigText));
+    showText(OrigText);
     platform::msgBox(this, QStringLiteral("呵呵，你想改变内容？\r\n一个字：没门，嘿嘿！"),
                      platform::MsgButtons::Ok, platform::MsgIcon::Question, QString());
 }

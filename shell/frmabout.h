@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-class QPlainTextEdit;
+class QTextEdit;
 class QTimer;
 
 class frmAbout : public platform::Form {
@@ -27,7 +27,7 @@ public:
     int SelStart() const { return selStart_; }
     int SelLength() const { return selLength_; }
 
-    QPlainTextEdit *Text1;
+    QTextEdit *Text1;
     QTimer *Timer1;
 
 protected:
@@ -36,6 +36,7 @@ protected:
 
 private:
     QString text1() const;
+    void showText(const QString &text);
     void select(int start, int length);
     void Text1_Change();
 

@@ -4,7 +4,7 @@
 #include "topmost.h"
 #include "windowtitle.h"
 
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
