@@ -30,6 +30,17 @@ int toPixel(double v)
 
 QRgb opaque(const QColor &c) { return c.rgb() | 0xFF000000u; }
 
+// A client extent of the given pixels in the scale's units.
+double extentIn(ScaleMode mode, int pixels, double user)
+{
+    switch (mode) {
+    case ScaleMode::Pixels: return pixels;
+    case ScaleMode::Twips: return double(pixels) * TwipsPerPixel;
+    case ScaleMode::User: return user;
+    }
+    return pixels;
+}
+
 int borderWidth(BorderStyle s)
 {
     switch (s) {
@@ -272,24 +283,12 @@ void PictureBox::setUserScale(double left, double top, double width, double heig
 
 double PictureBox::scaleWidth() const
 {
-    const int w = clientSize().width();
-    switch (d->mode) {
-    case ScaleMode::Pixels: return w;
-    case ScaleMode::Twips: return double(w) * TwipsPerPixel;
-    case ScaleMode::User: return d->userWidth;
-    }
-    return w;
+    return extentIn(d->mode, clientSize().width(), d->userWidth);
 }
 
 double PictureBox::scaleHeight() const
 {
-    const int h = clientSize().height();
-    switch (d->mode) {
-    case ScaleMode::Pixels: return h;
-    case ScaleMode::Twips: return double(h) * TwipsPerPixel;
-    case ScaleMode::User: return d->userHeight;
-    }
-    return h;
+    return extentIn(d->mode, clientSize().height(), d->userHeight);
 }
 
 QPointF PictureBox::toPixels(QPointF p) const
