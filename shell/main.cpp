@@ -1,6 +1,7 @@
 #include "fonts.h"
 #include "form1.h"
 #include "launcher.h"
+#include "windows.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     QApplication::setFont(platform::songTi(9));
 
     Launcher launcher;
+    registerToolboxWindows(launcher);
     int status = 0;
     {
         Form1 form(&launcher);

@@ -18,19 +18,24 @@ public:
     double next() override
     {
         ++draws;
-        if (values_.empty())
-            throw std::runtime_error("ScriptedRandom: script exhausted");
-        const double v = values_.front();
-        if (values_.size() > 1)
+        if (!values_.empty()) {
+            last_ = values_.front();
             values_.pop_front();
-        return v;
+            started_ = true;
+        } else if (!started_) {
+            throw std::runtime_error("ScriptedRandom: nothing scripted");
+        }
+        return last_;
     }
     void stirClock() override { ++stirs; }
 
+    // Values not drawn yet (the last one repeats once they are all drawn).
     std::size_t remaining() const { return values_.size(); }
     int draws = 0;
     int stirs = 0;
 
 private:
     std::deque<double> values_;
+    double last_ = 0;
+    bool started_ = false;
 };
