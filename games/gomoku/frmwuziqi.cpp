@@ -39,7 +39,7 @@ QString modeText(GameMode mode)
 frmWuZiQi::frmWuZiQi(QWidget *parent) : platform::Form(parent), clock_([] { return QTime::currentTime(); })
 {
     initGomokuResources();
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     platform::setPlainWindowTitle(this, QStringLiteral("五子棋"));
     setWindowIcon(QIcon(QStringLiteral(":/gomoku/gomoku.png")));

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 namespace gomoku {
@@ -152,10 +153,11 @@ void WuZiQiControls::buildPanel()
     Frame1 = new QGroupBox(QStringLiteral("温馨提示"), root);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFont(font);
-    Frame1->setFixedSize(platform::px(PanelWidth), platform::px(PanelHeight));
+    Frame1->setFixedWidth(platform::px(PanelWidth));
+    Frame1->resize(platform::px(PanelWidth), platform::px(PanelHeight));
     auto *col = new QVBoxLayout(Frame1);
-    col->setContentsMargins(4, 4, 4, 4);
-    col->setSpacing(3);
+    col->setContentsMargins(4, 2, 4, 4);
+    col->setSpacing(2);
 
     QFont lishu(QStringLiteral("隶书"), 18);
     lishu.setItalic(true);
@@ -172,7 +174,7 @@ void WuZiQiControls::buildPanel()
     col->addWidget(Label18);
 
     auto *times = new QGridLayout;
-    times->setSpacing(2);
+    times->setSpacing(1);
     Label16 = label(Frame1, "Label16", QStringLiteral("开始时间："), font);
     Label14 = label(Frame1, "Label14", QString(), font);
     Label17 = label(Frame1, "Label17", QStringLiteral("当前时间："), font);
@@ -188,7 +190,8 @@ void WuZiQiControls::buildPanel()
     Frame2 = new QGroupBox(QStringLiteral("棋子的当前位置"), Frame1);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     auto *pos = new QGridLayout(Frame2);
-    pos->setContentsMargins(4, 2, 4, 2);
+    pos->setContentsMargins(4, 0, 4, 2);
+    pos->setVerticalSpacing(1);
     Label1 = label(Frame2, "Label1", QStringLiteral("所在行(Y)："), font);
     Label2 = label(Frame2, "Label2", QStringLiteral("所在列(X)："), font);
     Text4 = new QLineEdit(QStringLiteral("0"), Frame2);
@@ -200,6 +203,7 @@ void WuZiQiControls::buildPanel()
         t->setFrame(false);
         t->setFont(font);
         t->setFocusPolicy(Qt::NoFocus);
+        t->setFixedHeight(t->fontMetrics().height() + 2);
     }
     pos->addWidget(Label1, 0, 0);
     pos->addWidget(Text4, 0, 1);
@@ -212,7 +216,7 @@ void WuZiQiControls::buildPanel()
     Frame5 = new QGroupBox(QStringLiteral("规则"), Frame1);
     Frame5->setObjectName(QStringLiteral("Frame5"));
     auto *rule = new QVBoxLayout(Frame5);
-    rule->setContentsMargins(4, 2, 4, 2);
+    rule->setContentsMargins(4, 0, 4, 2);
     Label11 = label(Frame5, "Label11", QStringLiteral("执黑先下，双活三无限制，先连五者赢！"), font);
     Label11->setWordWrap(true);
     rule->addWidget(Label11);
@@ -235,9 +239,11 @@ void WuZiQiControls::buildPanel()
     messagetext = label(Frame1, "messagetext", QString(), big);
     messagetext->setWordWrap(true);
     messagetext->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    messagetext->setMinimumHeight(messagetext->fontMetrics().lineSpacing() * 4 + 6);
+    messagetext->setFixedHeight(messagetext->fontMetrics().lineSpacing() * 5 + 6);
     setColours(messagetext, Green, 0x00000000);
     col->addWidget(messagetext);
+    // The panel's design height, or more where the fonts need it.
+    Frame1->setFixedHeight(std::max(Frame1->height(), Frame1->minimumSizeHint().height()));
 }
 
 QWidget *WuZiQiControls::buildStepFrame()
@@ -246,7 +252,7 @@ QWidget *WuZiQiControls::buildStepFrame()
     Frame4 = new QGroupBox(QStringLiteral("步数统计"), Frame1);
     Frame4->setObjectName(QStringLiteral("Frame4"));
     auto *grid = new QGridLayout(Frame4);
-    grid->setContentsMargins(4, 2, 4, 2);
+    grid->setContentsMargins(4, 0, 4, 2);
     grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(1);
     Label4 = label(Frame4, "Label4", QStringLiteral("1:"), font);
@@ -256,8 +262,13 @@ QWidget *WuZiQiControls::buildStepFrame()
     Label7 = label(Frame4, "Label7", QStringLiteral("已经悔了步棋！"), font);
     Label8 = label(Frame4, "Label8", QStringLiteral("3:"), font);
     Label9 = label(Frame4, "Label9", QStringLiteral("计算机上一步棋是(X,Y)！"), font);
-    for (QLabel *l : {Label3, Label6, Label7, Label9})
+    // Two lines for the texts that wrap in the narrow panel; the layout of a
+    // fixed-size frame would otherwise squeeze them to one.
+    Label3->setWordWrap(true);
+    for (QLabel *l : {Label6, Label7, Label9}) {
         l->setWordWrap(true);
+        l->setMinimumHeight(2 * l->fontMetrics().lineSpacing());
+    }
     for (QLabel *l : {Label4, Label5, Label8})
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(Label4, 0, 0);
