@@ -13,6 +13,12 @@ namespace platform {
 
 namespace {
 
+// The texts are written with CRLF line ends; a box shows plain line feeds.
+QString withDesktopLineEnds(const QString &text)
+{
+    return QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
 QMessageBox::StandardButtons standardButtons(MsgButtons b)
 {
     switch (b) {
@@ -69,7 +75,7 @@ public:
     {
         QMessageBox box(boxIcon(r.icon), QString(), QString(), standardButtons(r.buttons), parent);
         box.setTextFormat(Qt::PlainText);
-        box.setText(r.text);
+        box.setText(withDesktopLineEnds(r.text));
         setPlainWindowTitle(&box, r.title);
         const int answer = box.exec();
         if (box.clickedButton() == nullptr)
@@ -83,7 +89,7 @@ public:
         setPlainWindowTitle(&dlg, r.title);
         auto *prompt = new QLabel(&dlg);
         prompt->setTextFormat(Qt::PlainText);
-        prompt->setText(QString(r.prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        prompt->setText(withDesktopLineEnds(r.prompt));
         auto *edit = new QLineEdit(r.defaultText, &dlg);
         edit->selectAll();
         auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
