@@ -1,0 +1,63 @@
+// The 9 x 9 shuffle: the blank's 6561-step walk alone, and with the window's
+// 81 tile buttons hidden during the walk and shown again after it.
+#include "frmpinshu.h"
+#include "pinshucontrols.h"
+#include "randomsource.h"
+#include "slideboard.h"
+
+#include <QApplication>
+#include <QComboBox>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void walk9x9(benchmark::State &state)
+{
+    platform::SystemRandom random(1);
+    slide::SlideBoard board(random);
+    board.Reset(9);
+    for (auto _ : state) {
+        board.Shuffle();
+        benchmark::DoNotOptimize(board.Tiles().data());
+    }
+}
+BENCHMARK(walk9x9)->Unit(benchmark::kMicrosecond);
+
+void shuffleBoard9x9(benchmark::State &state)
+{
+    platform::SystemRandom random(1);
+    frmPinShu window(nullptr, random);
+    window.showModeless();
+    window.controls().cmbSize->setCurrentIndex(7);
+    for (auto _ : state)
+        window.ShuffleBoard();
+}
+BENCHMARK(shuffleBoard9x9)->Unit(benchmark::kMicrosecond);
+
+// The same with the repaint of the buttons that the shuffle moved.
+void shuffleBoard9x9Painted(benchmark::State &state)
+{
+    platform::SystemRandom random(1);
+    frmPinShu window(nullptr, random);
+    window.showModeless();
+    window.controls().cmbSize->setCurrentIndex(7);
+    for (auto _ : state) {
+        window.ShuffleBoard();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(shuffleBoard9x9Painted)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
