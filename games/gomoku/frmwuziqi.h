@@ -63,6 +63,7 @@ private:
     void computerdo1();
     void playuser2do();
     void countMove(int16_t row, int16_t col, int16_t stone, const QString &mover);
+    bool afterWhiteMove(int row, int col, const QString &text, const QString &title, bool computer);
     bool boardFullDraw();
     bool askAgain(const QString &text, const QString &title, bool question);
     void closeWindow();

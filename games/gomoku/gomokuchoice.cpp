@@ -2,47 +2,65 @@
 
 namespace gomoku {
 
-int GomokuGame::lineScore(int r, int k, int16_t v) const
-{
-    struct Line {
-        int dr, dc;
-    };
-    static constexpr std::array<Line, 4> lines{{{0, 1}, {1, 0}, {1, 1}, {-1, 1}}};
+namespace {
 
-    int best = 1;
+struct Line {
+    int dr, dc;
+};
+constexpr std::array<Line, 4> lines{{{0, 1}, {1, 0}, {1, 1}, {-1, 1}}};
+
+} // namespace
+
+// Both colours in one walk: a direction counts for the colour of the point's
+// first neighbour there. The border around the board is empty, so a walk
+// stops on it before it could leave the array.
+GomokuGame::Scores GomokuGame::lineScores(int r, int k) const
+{
+    Scores best;
     for (const Line &l : lines) {
-        int count = 1; // the stone on the point itself
+        int white = 1; // the stone on the point itself
+        int black = 1;
         for (const int sign : {1, -1}) {
-            int rr = r;
-            int kk = k;
-            for (int step = 0; step < 4; ++step) {
-                rr += sign * l.dr;
-                kk += sign * l.dc;
-                if (!onBoard(rr) || !onBoard(kk) || qipan[rr][kk] != v)
-                    break;
-                ++count;
-            }
+            const int dr = sign * l.dr;
+            const int dc = sign * l.dc;
+            const int16_t first = qipan[r + dr][k + dc];
+            if (first == Empty)
+                continue;
+            int run = 1;
+            while (run < 4 && qipan[r + (run + 1) * dr][k + (run + 1) * dc] == first)
+                ++run;
+            (first == White ? white : black) += run;
         }
-        if (count > best)
-            best = count;
+        best.white = std::max(best.white, white);
+        best.black = std::max(best.black, black);
     }
     return best;
+}
+
+int GomokuGame::lineScore(int r, int k, int16_t v) const
+{
+    const Scores s = lineScores(r, k);
+    return v == White ? s.white : s.black;
 }
 
 // Visits each point once, ring by ring from the centre, each ring by column
 // and then by row. Only a strictly greater score replaces the best point, so
 // this keeps the same point as scanning every whole square again.
-Candidate GomokuGame::scan(int16_t v) const
+GomokuGame::Passes GomokuGame::scanBoth() const
 {
-    Candidate best;
+    Passes best;
+    const auto keep = [](Candidate &c, int score, int r, int k) {
+        if (score > c.score) {
+            c.score = score;
+            c.pos = PosXY{static_cast<int16_t>(k), static_cast<int16_t>(r)};
+        }
+    };
     const auto visit = [&](int r, int k) {
         if (qipan[r][k] != Empty)
             return;
-        const int s = lineScore(r, k, v);
-        if (s > best.score) {
-            best.score = s;
-            best.pos = PosXY{static_cast<int16_t>(k), static_cast<int16_t>(r)};
-        }
+        const Scores s = lineScores(r, k);
+        keep(best.attack, s.white, r, k);
+        keep(best.defence, s.black, r, k);
     };
     const int c = (MaxNum + 1) / 2;
     for (int lo = c, hi = c; lo >= 1 && hi <= MaxNum; --lo, ++hi) {
@@ -60,15 +78,20 @@ Candidate GomokuGame::scan(int16_t v) const
     return best;
 }
 
+Candidate GomokuGame::scan(int16_t v) const
+{
+    const Passes p = scanBoth();
+    return v == White ? p.attack : p.defence;
+}
+
 std::optional<PosXY> GomokuGame::computerChoice() const
 {
-    const Candidate attack = scan(White);
-    const Candidate defence = scan(Black);
-    if (attack.score < defence.score)
-        return defence.pos;
+    const Passes p = scanBoth();
+    if (p.attack.score < p.defence.score)
+        return p.defence.pos;
     // Every empty point of a board with stones touches one of them, so
     // attack.pos is empty only on a full board.
-    return attack.pos;
+    return p.attack.pos;
 }
 
 } // namespace gomoku

@@ -5,6 +5,7 @@
 //
 // Positions are (row, column), both counted from 1; records that store a
 // position as x and y put the column in x and the row in y.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -100,6 +101,12 @@ public:
     int lineScore(int r, int k, int16_t v) const;
     // One pass over the empty points in square rings from the centre.
     Candidate scan(int16_t v) const;
+    struct Passes {
+        Candidate attack;  // white
+        Candidate defence; // black
+    };
+    // Both passes in one visit of the points.
+    Passes scanBoth() const;
     // The computer's point: the best attack unless the best defence is
     // strictly better; none on a full board.
     std::optional<PosXY> computerChoice() const;
@@ -119,6 +126,11 @@ public:
     int chessrad = 0;
 
 private:
+    struct Scores {
+        int white = 1;
+        int black = 1;
+    };
+    Scores lineScores(int r, int k) const;
     bool onBoard(int i) const { return i >= 1 && i <= MaxNum; }
     void restoreGrid(TwipsPoint p, BoardActions &view) const;
     void restorePoints(TwipsPoint p, BoardActions &view) const;

@@ -66,16 +66,8 @@ void frmWuZiQi::computerdo1()
     countMove(choice->y, choice->x, gomoku::White, QStringLiteral("Computer"));
     game_.comlastx = choice->x;
     game_.comlasty = choice->y;
-    if (game_.totalstep > 4 && game_.IsShengLi(choice->y, choice->x) == gomoku::White) {
-        // The clock keeps running until the new game stops it.
-        if (!askAgain(QStringLiteral("我赢了，再试一盘吧？ "), resultTitle(), true)) {
-            closeWindow();
-            return;
-        }
-        playnewgame();
-    } else if (boardFullDraw()) {
+    if (!afterWhiteMove(choice->y, choice->x, QStringLiteral("我赢了，再试一盘吧？ "), resultTitle(), true))
         return;
-    }
     UserPlay = true;
     ui->posTime->start();
     ui->Label9->setText(QStringLiteral("计算机上一步棋是(%1,%2)！").arg(game_.comlastx).arg(game_.comlasty));
@@ -114,17 +106,9 @@ void frmWuZiQi::playuser2do()
     }
     placeStone(posy, posx, gomoku::White);
     countMove(posy, posx, gomoku::White, playusername2);
-    if (game_.totalstep > 4 && game_.IsShengLi(posy, posx) == gomoku::White) {
-        ui->showTime->stop();
-        if (!askAgain(playusername2 + QStringLiteral("已经取胜！你俩再拼一盘？"),
-                      playusername1 + QStringLiteral("和") + playusername2 + QStringLiteral("血战！"), false)) {
-            closeWindow();
-            return;
-        }
-        playnewgame();
-    } else if (boardFullDraw()) {
+    if (!afterWhiteMove(posy, posx, playusername2 + QStringLiteral("已经取胜！你俩再拼一盘？"),
+                        playusername1 + QStringLiteral("和") + playusername2 + QStringLiteral("血战！"), false))
         return;
-    }
     UserPlay = true;
     ui->posTime->start();
     ui->user2posTime->stop();
@@ -148,6 +132,25 @@ void frmWuZiQi::countMove(int16_t row, int16_t col, int16_t stone, const QString
     const QString line = QStringLiteral("\n%1.%2：(%3.%4)\n")
                              .arg(QString::number(game_.totalstep), mover, QString::number(col), QString::number(row));
     ui->Text1->setPlainText(line + ui->Text1->toPlainText());
+}
+
+// After a white stone: a win asks for another game, which Yes starts and No
+// answers by closing the window; a full board ends in a draw. False when the
+// turn must end here.
+bool frmWuZiQi::afterWhiteMove(int row, int col, const QString &text, const QString &title, bool computer)
+{
+    if (game_.totalstep > 4 && game_.IsShengLi(row, col) == gomoku::White) {
+        // Against the computer the clock runs on until the new game stops it.
+        if (!computer)
+            ui->showTime->stop();
+        if (!askAgain(text, title, computer)) {
+            closeWindow();
+            return false;
+        }
+        playnewgame();
+        return true;
+    }
+    return !boardFullDraw();
 }
 
 // With no empty point left nobody can win: the game ends as a draw.
