@@ -1,0 +1,88 @@
+// The board image, the sprite and its blends, and the preview.
+#include "frmeluosi.h"
+
+#include "piecepictures.h"
+#include "picturebox.h"
+#include "rasterops.h"
+#include "units.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+using blocks::CellPixels;
+
+namespace {
+
+// Children of a picture box are placed from its outer corner; its client
+// area starts inside the border.
+QPoint clientOrigin(const platform::PictureBox *box)
+{
+    const int border = (box->width() - box->clientSize().width()) / 2;
+    return QPoint(border, border);
+}
+
+} // namespace
+
+void frmELuoSi::paintLanded(int16_t picture, int16_t left, int16_t top)
+{
+    picBackGround->paintPicture(blocks::piecePicture(picture), QPointF(left, top),
+                                QPainter::RasterOp_SourceAndDestination);
+}
+
+void frmELuoSi::shiftRowsDown(int16_t row)
+{
+    // The strip above the row, all 200 px wide, moves down one row; the
+    // image of row 1 stays as it was.
+    QImage &image = picBackGround->image();
+    platform::bitBlt(image, 0, CellPixels, blocks::Columns * CellPixels, CellPixels * (row - 1),
+                     image, 0, 0, platform::RasterOp::SrcCopy);
+    picBackGround->changed();
+}
+
+void frmELuoSi::clearBoardImage() { picBackGround->cls(); }
+
+void frmELuoSi::loadSprite(int16_t picture)
+{
+    const QImage &clean = blocks::piecePicture(picture);
+    picPictureNow->resize(clean.size());
+    picPictureNow->image() = clean;
+    picPictureNow->changed();
+    imgPictureNowBackup = clean;
+}
+
+void frmELuoSi::placeSprite(int16_t left, int16_t top, blocks::SpriteLook look)
+{
+    const QPoint at = clientOrigin(picBackGround) + QPoint(left, top) * CellPixels;
+    if (look == blocks::SpriteLook::Opaque) {
+        picPictureNow->move(at);
+        return;
+    }
+    // Back to the clean picture, then AND the board beneath the new place
+    // into what the sprite shows, so its white cells show the board.
+    picPictureNow->refresh();
+    const QSize size = imgPictureNowBackup.size();
+    QImage &scratch = picPictureTemp->image();
+    platform::bitBlt(scratch, 0, 0, size.width(), size.height(), picBackGround->image(),
+                     left * CellPixels, top * CellPixels, platform::RasterOp::SrcCopy);
+    picPictureNow->move(at);
+    picPictureNow->paintPicture(scratch.copy(QRect(QPoint(0, 0), size)), QPointF(0, 0),
+                                QPainter::RasterOp_SourceAndDestination);
+}
+
+void frmELuoSi::showNext(std::optional<int16_t> picture)
+{
+    if (!picture) {
+        imgPictureNext->clear();
+        return;
+    }
+    const QImage &image = blocks::piecePicture(*picture);
+    imgPictureNext->setPixmap(QPixmap::fromImage(image));
+    imgPictureNext->resize(image.size());
+    // Centred in twips of the preview box; the 30 twips make up for its
+    // sunken border, inside which the client coordinates start.
+    constexpr int tw = platform::TwipsPerPixel;
+    const int left = (picPictureNextBackGround->width() * tw - image.width() * tw) / 2 - 30;
+    const int top = (picPictureNextBackGround->height() * tw - image.height() * tw) / 2 - 30;
+    imgPictureNext->move(clientOrigin(picPictureNextBackGround)
+                         + QPoint(platform::px(left), platform::px(top)));
+}
