@@ -24,30 +24,21 @@ void walk9x9(benchmark::State &state)
 }
 BENCHMARK(walk9x9)->Unit(benchmark::kMicrosecond);
 
+// With range 1 the buttons that the shuffle moved are repainted too.
 void shuffleBoard9x9(benchmark::State &state)
 {
-    platform::SystemRandom random(1);
-    frmPinShu window(nullptr, random);
-    window.showModeless();
-    window.controls().cmbSize->setCurrentIndex(7);
-    for (auto _ : state)
-        window.ShuffleBoard();
-}
-BENCHMARK(shuffleBoard9x9)->Unit(benchmark::kMicrosecond);
-
-// The same with the repaint of the buttons that the shuffle moved.
-void shuffleBoard9x9Painted(benchmark::State &state)
-{
+    const bool paint = state.range(0) != 0;
     platform::SystemRandom random(1);
     frmPinShu window(nullptr, random);
     window.showModeless();
     window.controls().cmbSize->setCurrentIndex(7);
     for (auto _ : state) {
         window.ShuffleBoard();
-        QApplication::processEvents();
+        if (paint)
+            QApplication::processEvents();
     }
 }
-BENCHMARK(shuffleBoard9x9Painted)->Unit(benchmark::kMicrosecond);
+BENCHMARK(shuffleBoard9x9)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,10 +1,10 @@
 #include "filesizelimit.h"
 #include "settingsstore.h"
+#include "temporarystore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -41,21 +41,16 @@ private slots:
     void fullDiskLeavesTheStoreAsItWas();
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TemporaryStore> store_;
 };
 
 void TestSettingsStore::init()
 {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    platform::setSettingsFolder(dir_->filePath(QStringLiteral("config")));
+    store_ = std::make_unique<TemporaryStore>();
+    QVERIFY(store_->isValid());
 }
 
-void TestSettingsStore::cleanup()
-{
-    platform::setSettingsFolder({});
-    dir_.reset();
-}
+void TestSettingsStore::cleanup() { store_.reset(); }
 
 void TestSettingsStore::roundTrip_data()
 {
@@ -78,7 +73,7 @@ void TestSettingsStore::roundTrip()
     QVERIFY(SaveSetting(App, Section, key, value));
     QCOMPARE(GetSetting(App, Section, key, Absent), value);
     QVERIFY(QFile::exists(platform::settingsFile(App)));
-    QVERIFY(platform::settingsFile(App).startsWith(dir_->path()));
+    QVERIFY(platform::settingsFile(App).startsWith(store_->folder()));
 }
 
 void TestSettingsStore::absentKeyGivesDefault()
@@ -137,15 +132,14 @@ void TestSettingsStore::badStore()
 {
     QFETCH(QString, kind);
     QFETCH(bool, writable);
-    const QString config = dir_->filePath(QStringLiteral("config"));
     if (kind == "garbage") {
-        QVERIFY(QDir().mkpath(config));
+        QVERIFY(QDir().mkpath(store_->folder()));
         writeFile(platform::settingsFile(App),
                   QByteArray("\x00\xff\xfe[[[=\n\x01garbage=\"open\n[\xe7\xa7\xbb\n3=5", 30));
     } else if (kind == "folder") {
         QVERIFY(QDir().mkpath(platform::settingsFile(App)));
     } else {
-        writeFile(config, "a file, not a folder");
+        QVERIFY(store_->makeUnwritable());
     }
     QCOMPARE(GetSetting(App, Section, QStringLiteral("3"), QStringLiteral("9999")), QStringLiteral("9999"));
     QCOMPARE(SaveSetting(App, Section, QStringLiteral("3"), QStringLiteral("37")), writable);

@@ -2,9 +2,8 @@
 #include "settingsstore.h"
 
 #include "../../platform/filesizelimit.h"
+#include "../../platform/temporarystore.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -67,21 +66,16 @@ private slots:
     void unwritableStore();
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TemporaryStore> store_;
 };
 
 void TestBestTimes::init()
 {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    platform::setSettingsFolder(dir_->filePath(QStringLiteral("config")));
+    store_ = std::make_unique<TemporaryStore>();
+    QVERIFY(store_->isValid());
 }
 
-void TestBestTimes::cleanup()
-{
-    platform::setSettingsFolder({});
-    dir_.reset();
-}
+void TestBestTimes::cleanup() { store_.reset(); }
 
 void TestBestTimes::recordBest_data()
 {
@@ -180,12 +174,7 @@ void TestBestTimes::unwritableStore()
                    << QStringLiteral("玩家%1=%2").arg(n).arg(QString(20, QChar(u'名')));
         fillStore(stored);
     } else {
-        const QString file = dir_->filePath(QStringLiteral("plain"));
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("x");
-        f.close();
-        platform::setSettingsFolder(file + QStringLiteral("/config"));
+        QVERIFY(store_->makeUnwritable());
     }
     RecordingPrompts prompts;
     prompts.answer = QStringLiteral("张三");

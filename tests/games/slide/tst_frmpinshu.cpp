@@ -6,13 +6,13 @@
 
 #include "fonts.h"
 #include "settingsstore.h"
+#include "../../platform/temporarystore.h"
 #include "topmost.h"
 #include "windowtitle.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -61,7 +61,7 @@ private:
     QString title() const { return platform::plainWindowTitle(w_.get()); }
     const slide::PinShuControls &ui() const { return w_->controls(); }
 
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TemporaryStore> store_;
     ScriptedRandom random_;
     std::unique_ptr<frmPinShu> w_;
 };
@@ -70,9 +70,8 @@ void TestFrmPinShu::initTestCase() { platform::installFontSubstitutions(); }
 
 void TestFrmPinShu::init()
 {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    platform::setSettingsFolder(dir_->filePath(QStringLiteral("config")));
+    store_ = std::make_unique<TemporaryStore>();
+    QVERIFY(store_->isValid());
     random_ = ScriptedRandom();
     w_ = std::make_unique<frmPinShu>(nullptr, random_);
     w_->showModeless();
@@ -81,8 +80,7 @@ void TestFrmPinShu::init()
 void TestFrmPinShu::cleanup()
 {
     w_.reset();
-    platform::setSettingsFolder({});
-    dir_.reset();
+    store_.reset();
 }
 
 void TestFrmPinShu::press(int square, Qt::MouseButton button)
@@ -259,11 +257,7 @@ void TestFrmPinShu::solvedGameRecordsItsTime()
 
 void TestFrmPinShu::unwritableStoreTellsThePlayer()
 {
-    const QString plain = dir_->filePath(QStringLiteral("plain"));
-    QFile f(plain);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.close();
-    platform::setSettingsFolder(plain + QStringLiteral("/config"));
+    QVERIFY(store_->makeUnwritable());
     ScriptedDialogs dialogs;
     startShortGame();
     w_->Timer1Timer();
