@@ -2,6 +2,7 @@
 
 #include "frmabout.h"
 #include "frmcaishuzi.h"
+#include "frmeluosi.h"
 #include "frmpinshu.h"
 #include "frmwuziqi.h"
 #include "launcher.h"
@@ -10,6 +11,7 @@
 void registerToolboxWindows(Launcher &launcher)
 {
     launcher.registerWindow(Module1::About, [] { return std::make_unique<frmAbout>(Module1::mainWindow()); });
+    launcher.registerWindow(Module1::Blocks, [] { return std::make_unique<frmELuoSi>(); });
     launcher.registerWindow(Module1::Slide, [] { return std::make_unique<frmPinShu>(); });
     launcher.registerWindow(Module1::Gomoku, [] { return std::make_unique<frmWuZiQi>(); });
     launcher.registerWindow(Module1::Guess, [&launcher] {
