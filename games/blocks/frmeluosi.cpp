@@ -4,7 +4,6 @@
 
 #include "blockstexts.h"
 #include "dialogs.h"
-#include "fonts.h"
 #include "numbers.h"
 #include "picturebox.h"
 #include "randomsource.h"

@@ -65,8 +65,12 @@ private slots:
 
     void loadState()
     {
+        QPixmap icon(16, 16);
+        icon.fill(Qt::red);
+        qApp->setWindowIcon(QIcon(icon));
         Game t{4, 7};
         frmELuoSi &w = *t.w;
+        QCOMPARE(w.windowIcon().cacheKey(), qApp->windowIcon().cacheKey());
         QCOMPARE(platform::plainWindowTitle(&w), Caption3);
         QCOMPARE(w.Label1->text(), QStringLiteral("行数:0"));
         QCOMPARE(w.Label2->text(),
