@@ -2,12 +2,16 @@
 
 #include "windowtitle.h"
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace platform {
 
@@ -44,6 +48,20 @@ QMessageBox::Icon boxIcon(MsgIcon i)
     return QMessageBox::NoIcon;
 }
 
+// The buttons speak the program's language whatever translations are installed.
+void labelButtons(QMessageBox &box)
+{
+    static constexpr std::pair<QMessageBox::StandardButton, const char16_t *> Labels[] = {
+        {QMessageBox::Ok, u"确定"},        {QMessageBox::Cancel, u"取消"},
+        {QMessageBox::Abort, u"中止(&A)"}, {QMessageBox::Retry, u"重试(&R)"},
+        {QMessageBox::Ignore, u"忽略(&I)"}, {QMessageBox::Yes, u"是(&Y)"},
+        {QMessageBox::No, u"否(&N)"},
+    };
+    for (const auto &[button, label] : Labels)
+        if (QAbstractButton *b = box.button(button))
+            b->setText(QString::fromUtf16(label));
+}
+
 MsgResult toResult(int button)
 {
     switch (button) {
@@ -75,6 +93,7 @@ public:
     {
         QMessageBox box(boxIcon(r.icon), QString(), QString(), standardButtons(r.buttons), parent);
         box.setTextFormat(Qt::PlainText);
+        labelButtons(box);
         box.setText(withDesktopLineEnds(r.text));
         setPlainWindowTitle(&box, r.title);
         const int answer = box.exec();
@@ -93,6 +112,8 @@ public:
         auto *edit = new QLineEdit(r.defaultText, &dlg);
         edit->selectAll();
         auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+        buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
+        buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
         QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
         auto *layout = new QVBoxLayout(&dlg);

@@ -20,9 +20,12 @@ open_window() {
     find_window "${TITLE[$1]}" >/dev/null
 }
 
+# open_all [NAMES...]: all five windows, or the ones named.
 open_all() {
-    local name
-    for name in blocks guess slide gomoku about; do
+    local name names=("$@")
+    [ ${#names[@]} -gt 0 ] || names=(blocks guess slide gomoku about)
+    for name in "${names[@]}"; do
+        [ "$name" = none ] && continue
         # A game may greet the player with a question; Return answers it.
         open_window "$name" || { echo "could not open $name" >&2; return 1; }
         sleep 0.5

@@ -2,17 +2,18 @@
 # Idle cost with all five windows open and no input: CPU share of one core and
 # wake-ups per second, read from /proc; and resident memory against a minimal
 # Qt Widgets window started in the same X server.
-# Usage: bench/soak/idle.sh [BUILD_DIR] [SECONDS]   (default 60 s)
+# Usage: bench/soak/idle.sh [BUILD_DIR] [SECONDS] [WINDOW...]   (default 60 s, all windows)
 set -uo pipefail
 here=$(dirname "$0")
 build=${1:-build}
 seconds=${2:-60}
+shift 2 2>/dev/null || shift $#
 . "$here/../../tests/e2e/xsession.sh"
 . "$here/common.sh"
 set +e
 start_x
 start_app "$build/shell/toolbox"
-open_all || fail "windows did not open"
+open_all "$@" || fail "windows did not open"
 sleep 5
 
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -30,7 +31,7 @@ sleep 2
 rss_min=$(rss_kib "$minimal")
 
 awk -v dt=$((t1 - t0)) -v hz="$hz" -v s="$seconds" -v dw=$((w1 - w0)) -v r="$rss" -v m="$rss_min" 'BEGIN {
-    printf "idle CPU over %d s with five windows open: %.2f%% of one core (target <= 0.3%%)\n", s, 100 * dt / hz / s
+    printf "idle CPU over %d s with the windows open: %.2f%% of one core (target <= 0.3%%)\n", s, 100 * dt / hz / s
     printf "wake-ups: %.1f per second\n", dw / s
-    printf "resident memory: %d KiB with five windows, minimal window %d KiB, ratio %.2f (target <= 1.5)\n", r, m, r / m
+    printf "resident memory: %d KiB with the windows open, minimal window %d KiB, ratio %.2f (target <= 1.5)\n", r, m, r / m
 }'

@@ -36,18 +36,21 @@ private slots:
         QString seenText;
         Qt::TextFormat seenFormat = Qt::AutoText;
         QString seenTitle;
+        QString seenButton;
         QTimer::singleShot(0, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             QVERIFY(box);
             seenText = box->text();
             seenFormat = box->textFormat();
             seenTitle = plainWindowTitle(box);
+            seenButton = box->button(QMessageBox::Ok)->text();
             box->button(QMessageBox::Ok)->click();
         });
         QCOMPARE(msgBox(nullptr, "<b>x</b>", MsgButtons::Ok, MsgIcon::Information, ""), MsgResult::Ok);
         QCOMPARE(seenText, QStringLiteral("<b>x</b>"));
         QCOMPARE(seenFormat, Qt::PlainText);
         QCOMPARE(seenTitle, QString());
+        QCOMPARE(seenButton, QStringLiteral("确定"));
     }
 
     void titlesKeepPlaceholderText()
