@@ -1,0 +1,420 @@
+// Five in a row driven as its window drives it: mouse presses anywhere on the
+// board picture, player two's keys, undo, the status timer, the mode and size
+// menus, closing and opening the window, and the answers to the end-of-game
+// questions. The stones must match the moves made, the win test must agree
+// with a plain count of the line, and the computer must take the point a
+// plain greedy search names.
+#include "fuzzcheck.h"
+#include "fuzzinput.h"
+
+#include "gomokugame.h"
+#include "numbers.h"
+
+#include <QString>
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+using namespace gomoku;
+using fuzz::require;
+
+namespace {
+
+struct Stone {
+    int row, col;
+    int16_t colour;
+};
+
+class Harness final : public BoardActions {
+public:
+    explicit Harness(fuzz::FuzzInput &in) : in_(in) {}
+
+    void run()
+    {
+        open();
+        while (!in_.done()) {
+            operate();
+            checkAll();
+        }
+    }
+
+    // --- BoardActions ---
+    void eraseStone(TwipsPoint centre, int radius) override
+    {
+        erased_.push_back(centre);
+        require(radius == g_.chessrad, "stones are erased at the stone radius");
+    }
+    void drawLine(TwipsPoint, TwipsPoint, std::uint32_t colour) override
+    {
+        require(colour == Silver, "the grid is redrawn in silver");
+    }
+    void setPoint(TwipsPoint, std::uint32_t colour) override
+    {
+        require(colour == Silver, "grid points are redrawn in silver");
+    }
+    void beep() override {}
+    void showMessage(const QString &, const QString &) override { ++messages_; }
+
+private:
+    void open()
+    {
+        loaded_ = true;
+        screenHeight_ = in_.between(0, 70000);
+        playnewgame();
+    }
+
+    void playnewgame()
+    {
+        if (playtimes_++ == 0) {
+            modeTmp_ = GameMode::Computer;
+            maxTmp_ = 19;
+            g_.maytotalbacktmp = UndoAllowance;
+        }
+        mode_ = modeTmp_;
+        g_.newGame(maxTmp_);
+        g_.setBaseLength(GomokuGame::boardSide(screenHeight_, g_.MaxNum));
+        userPlay_ = true;
+        user2Key_ = false;
+        stones_.clear();
+        require(g_.totalstep == 0 && g_.winneris == 0 && g_.havetotalback == 0, "a new game starts with no counts");
+        require(g_.comlastx == -1 && g_.comlasty == -1, "a new game forgets the computer's last point");
+    }
+
+    // The end-of-game question: Yes plays on (the window decides how), No closes.
+    bool askAgain()
+    {
+        const bool yes = in_.flag();
+        if (!yes)
+            loaded_ = false;
+        return yes;
+    }
+
+    void operate()
+    {
+        if (!loaded_) {
+            if (in_.below(4) == 0)
+                open();
+            return;
+        }
+        switch (in_.below(9)) {
+        case 0:
+        case 1: press(); break;
+        case 2: player2Key(); break;
+        case 3: undo(); break;
+        case 4: // the status timer
+            if (mode_ == GameMode::TwoPlayers)
+                g_.havetotalback = 0;
+            break;
+        case 5: {
+            static constexpr std::array<int, 3> sizes = {15, 17, 19};
+            maxTmp_ = sizes[std::size_t(in_.below(3))];
+            playnewgame();
+            break;
+        }
+        case 6:
+            modeTmp_ = in_.flag() ? GameMode::Computer : GameMode::TwoPlayers;
+            playnewgame();
+            break;
+        case 7:
+            if (in_.flag())
+                playnewgame();
+            else
+                loaded_ = false;
+            break;
+        default: probePoint(int16_t(in_.word()), int16_t(in_.word())); break;
+        }
+    }
+
+    // --- geometry ---
+    PosXY probePoint(int px, int py)
+    {
+        const PosXY p = g_.PointToPos(px, py);
+        require(p.x >= 1 && p.x <= g_.MaxNum && p.y >= 1 && p.y <= g_.MaxNum, "a point maps onto the board");
+        const int s = g_.subWidth;
+        if (s <= 0)
+            return p;
+        // Away from a cell's centre lines the nearest intersection is taken.
+        const auto nearest = [&](int v) -> std::optional<int> {
+            const int lie = int(std::floor(double(v) / s)) - 1;
+            const double mid = (lie + 1.5) * s;
+            if (std::abs(v - mid) <= 1)
+                return std::nullopt;
+            return std::clamp(v < mid ? lie : lie + 1, 1, g_.MaxNum);
+        };
+        const std::optional<int> col = nearest(px), row = nearest(py);
+        if (col && row)
+            require(p.x == *col && p.y == *row, "a point maps to its nearest intersection");
+        return p;
+    }
+
+    PosXY pointerTarget()
+    {
+        if (in_.flag())
+            return probePoint(int16_t(in_.word()), int16_t(in_.word()));
+        // Aim at an intersection, a little off.
+        const int row = 1 + in_.below(g_.MaxNum), col = 1 + in_.below(g_.MaxNum);
+        const TwipsPoint at = g_.pointOf(row, col);
+        const int wobble = g_.subWidth / 2 + 1;
+        return probePoint(at.x + in_.between(-wobble, wobble), at.y + in_.between(-wobble, wobble));
+    }
+
+    // --- turns ---
+    void press()
+    {
+        const PosXY p = pointerTarget();
+        pos_ = p;
+        if (!userPlay_ || user2Key_)
+            return;
+        if (g_.qipan[p.y][p.x] != Empty)
+            return;
+        if (place(p.y, p.x, Black) == Black) {
+            askAgain(); // Yes leaves the finished board with player one to move
+            return;
+        }
+        if (drawn())
+            return;
+        userPlay_ = false;
+        if (mode_ == GameMode::Computer)
+            computerTurn();
+        else
+            user2Key_ = true;
+    }
+
+    void player2Key()
+    {
+        if (!user2Key_)
+            return;
+        switch (in_.below(5)) {
+        case 0: --pos_.x; break;
+        case 1: ++pos_.x; break;
+        case 2: --pos_.y; break;
+        case 3: ++pos_.y; break;
+        default: player2Move(); break;
+        }
+        pos_.x = int16_t(std::clamp<int>(pos_.x, 1, g_.MaxNum));
+        pos_.y = int16_t(std::clamp<int>(pos_.y, 1, g_.MaxNum));
+    }
+
+    void player2Move()
+    {
+        if (g_.qipan[pos_.y][pos_.x] != Empty)
+            return;
+        if (place(pos_.y, pos_.x, White) == White) {
+            if (askAgain())
+                playnewgame();
+            return;
+        }
+        if (drawn())
+            return;
+        userPlay_ = true;
+        user2Key_ = false;
+    }
+
+    void computerTurn()
+    {
+        const std::optional<PosXY> choice = g_.computerChoice();
+        require(choice.has_value(), "the computer finds a point on a board that is not full");
+        require(choice->x >= 1 && choice->x <= g_.MaxNum && choice->y >= 1 && choice->y <= g_.MaxNum,
+                "the computer's point is on the board");
+        require(g_.qipan[choice->y][choice->x] == Empty, "the computer always chooses an empty point");
+        require(*choice == greedyChoice(), "the computer takes the best attack unless the defence is better");
+        const int16_t won = place(choice->y, choice->x, White);
+        g_.comlastx = choice->x;
+        g_.comlasty = choice->y;
+        if (won == White) {
+            if (askAgain())
+                playnewgame();
+            return;
+        }
+        if (drawn())
+            return;
+        userPlay_ = true;
+    }
+
+    // A stone on an empty point, recorded and tested as the window does;
+    // gives the win test's result.
+    int16_t place(int row, int col, int16_t colour)
+    {
+        require(g_.recordMove(row, col, colour), "a move on an empty point of the board is recorded");
+        stones_.push_back({row, col, colour});
+        checkStones();
+        if (g_.totalstep <= 4)
+            return 0;
+        const int16_t won = g_.IsShengLi(row, col);
+        require(won == (fiveThrough(row, col) ? colour : 0), "the win test finds five or more in a line");
+        require(g_.winneris == won, "winneris keeps the win test's result");
+        return won;
+    }
+
+    bool drawn()
+    {
+        require(g_.boardFull() == (int(stones_.size()) == g_.MaxNum * g_.MaxNum), "the board is full when every point holds a stone");
+        if (!g_.boardFull())
+            return false;
+        userPlay_ = false;
+        user2Key_ = false;
+        if (askAgain())
+            playnewgame();
+        return true;
+    }
+
+    void undo()
+    {
+        const int before = g_.totalstep;
+        const int used = g_.havetotalback;
+        const int shown = messages_;
+        erased_.clear();
+        UndoResult want = UndoResult::TookBack;
+        if (!userPlay_ && mode_ != GameMode::TwoPlayers)
+            want = UndoResult::NotYourTurn;
+        else if (g_.maytotalback - used <= 0)
+            want = UndoResult::AllowanceUsed;
+        else if (before < 2)
+            want = UndoResult::NothingToTakeBack;
+        std::vector<TwipsPoint> centres;
+        if (want == UndoResult::TookBack)
+            for (int i = 1; i <= 2; ++i)
+                centres.push_back(g_.pointOf(stones_[stones_.size() - i].row, stones_[stones_.size() - i].col));
+        require(g_.takeBack(mode_, userPlay_, *this) == want, "undo follows the turn, the allowance and the stones");
+        require(messages_ - shown == (want == UndoResult::NothingToTakeBack), "only an undo of nothing tells so");
+        if (want == UndoResult::TookBack) {
+            stones_.resize(stones_.size() - 2);
+            require(g_.totalstep == before - 2 && g_.havetotalback == used + 1, "an undo takes back two stones");
+            require(erased_ == centres, "an undo erases the last stone, then the one before");
+        } else {
+            require(g_.totalstep == before && g_.havetotalback == used, "a refused undo changes nothing");
+        }
+        checkStones();
+    }
+
+    // --- the independent rules ---
+    int16_t at(int r, int c) const
+    {
+        return r >= 1 && r <= g_.MaxNum && c >= 1 && c <= g_.MaxNum ? g_.qipan[r][c] : Empty;
+    }
+
+    static constexpr std::array<std::pair<int, int>, 4> Lines{{{0, 1}, {1, 0}, {1, 1}, {1, -1}}};
+
+    bool fiveThrough(int r, int c) const
+    {
+        const int16_t s = at(r, c);
+        for (const auto &[dr, dc] : Lines) {
+            int n = 1;
+            for (int k = 1; at(r + k * dr, c + k * dc) == s; ++k)
+                ++n;
+            for (int k = 1; at(r - k * dr, c - k * dc) == s; ++k)
+                ++n;
+            if (n >= 5)
+                return true;
+        }
+        return false;
+    }
+
+    // The longest line of colour v a stone on (r, c) would join, each side
+    // counted up to four stones.
+    int score(int r, int c, int16_t v) const
+    {
+        int best = 1;
+        for (const auto &[dr, dc] : Lines) {
+            int n = 1;
+            for (int k = 1; k <= 4 && at(r + k * dr, c + k * dc) == v; ++k)
+                ++n;
+            for (int k = 1; k <= 4 && at(r - k * dr, c - k * dc) == v; ++k)
+                ++n;
+            best = std::max(best, n);
+        }
+        return best;
+    }
+
+    // The best point of a colour: the highest score above 1, then the point
+    // nearest the centre by the larger distance, the smaller column, the smaller row.
+    std::pair<int, std::optional<PosXY>> best(int16_t v) const
+    {
+        const int centre = (g_.MaxNum + 1) / 2;
+        int top = 1;
+        std::optional<PosXY> pos;
+        std::tuple<int, int, int> rank{};
+        for (int r = 1; r <= g_.MaxNum; ++r)
+            for (int c = 1; c <= g_.MaxNum; ++c) {
+                if (at(r, c) != Empty)
+                    continue;
+                const int s = score(r, c, v);
+                const std::tuple<int, int, int> here{std::max(std::abs(r - centre), std::abs(c - centre)), c, r};
+                if (s > top || (s == top && pos && here < rank)) {
+                    top = s;
+                    pos = PosXY{int16_t(c), int16_t(r)};
+                    rank = here;
+                }
+            }
+        return {top, pos};
+    }
+
+    std::optional<PosXY> greedyChoice() const
+    {
+        const auto [attack, attackPos] = best(White);
+        const auto [defence, defencePos] = best(Black);
+        return attack < defence ? defencePos : attackPos;
+    }
+
+    // --- invariants ---
+    void checkStones() const
+    {
+        require(g_.totalstep == int(stones_.size()), "totalstep counts the stones played and not taken back");
+        int onBoard = 0;
+        for (int r = 0; r < GridSide; ++r)
+            for (int c = 0; c < GridSide; ++c) {
+                const int16_t v = g_.qipan[r][c];
+                require(v == Empty || v == Black || v == White, "points hold -1, 0 or 1");
+                if (v == Empty)
+                    continue;
+                require(r >= 1 && r <= g_.MaxNum && c >= 1 && c <= g_.MaxNum, "the border never holds a stone");
+                ++onBoard;
+            }
+        require(onBoard == g_.totalstep, "the stones on the board equal the moves counted");
+        for (std::size_t i = 0; i < stones_.size(); ++i) {
+            const PosXY h = g_.stephistory[i];
+            require(h.x == stones_[i].col && h.y == stones_[i].row, "the history lists the moves in order");
+            require(g_.qipan[h.y][h.x] == stones_[i].colour, "each move's stone stands on its point");
+        }
+    }
+
+    void checkAll() const
+    {
+        checkStones();
+        require(g_.MaxNum == 15 || g_.MaxNum == 17 || g_.MaxNum == 19, "the board has 15, 17 or 19 lines");
+        require(g_.totalstep >= 0 && g_.totalstep <= g_.MaxNum * g_.MaxNum, "totalstep stays in range");
+        require(g_.maytotalback == UndoAllowance, "every game allows five undos");
+        require(g_.havetotalback >= 0 && g_.havetotalback <= UndoAllowance, "undos used stay within the allowance");
+        require(g_.winneris >= -1 && g_.winneris <= 1, "winneris is -1, 0 or 1");
+        require((g_.comlastx == -1 && g_.comlasty == -1)
+                    || (g_.comlastx >= 1 && g_.comlastx <= g_.MaxNum && g_.comlasty >= 1 && g_.comlasty <= g_.MaxNum),
+                "the computer's last point is none or on the board");
+    }
+
+    fuzz::FuzzInput &in_;
+    GomokuGame g_;
+    std::vector<Stone> stones_;
+    std::vector<TwipsPoint> erased_;
+    int messages_ = 0;
+    int screenHeight_ = 0;
+    int playtimes_ = 0;
+    int maxTmp_ = 19;
+    GameMode mode_ = GameMode::Computer;
+    GameMode modeTmp_ = GameMode::Computer;
+    bool loaded_ = false;
+    bool userPlay_ = true;
+    bool user2Key_ = false;
+    PosXY pos_{1, 1};
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    fuzz::FuzzInput in(data, size);
+    Harness(in).run();
+    return 0;
+}
