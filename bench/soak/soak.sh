@@ -4,6 +4,8 @@
 # Passes when the program still runs at the end and its resident memory grew
 # by less than 2 MiB after the first minute.
 # Usage: bench/soak/soak.sh [PATH_TO_TOOLBOX] [SECONDS]   (default 600 s)
+# With SOAK_MEMORY_GATE=0 the growth is reported but not judged: a sanitizer
+# build holds freed memory in quarantine, so its growth says nothing.
 set -uo pipefail
 here=$(dirname "$0")
 toolbox=${1:-build/shell/toolbox}
@@ -52,5 +54,7 @@ final=$(rss_kib "$app_pid")
 [ -n "$baseline" ] || baseline=$final
 growth=$((final - baseline))
 echo "soak: ${seconds} s, ${events} events, resident memory ${baseline} KiB after the first minute, ${final} KiB at the end (growth ${growth} KiB)"
-[ "$growth" -lt 2048 ] || fail "resident memory grew by ${growth} KiB"
+if [ "${SOAK_MEMORY_GATE:-1}" != 0 ]; then
+    [ "$growth" -lt 2048 ] || fail "resident memory grew by ${growth} KiB"
+fi
 echo "soak: 1 passed, 0 failed"
