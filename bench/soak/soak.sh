@@ -50,6 +50,10 @@ while :; do
     fi
 done
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
+if grep -E -q 'runtime error|Sanitizer' "$TOOLBOX_E2E_ARTIFACTS/toolbox-e2e.log"; then
+    cat "$TOOLBOX_E2E_ARTIFACTS/toolbox-e2e.log" >&2
+    fail "the sanitizers reported a fault"
+fi
 final=$(rss_kib "$app_pid")
 [ -n "$baseline" ] || baseline=$final
 growth=$((final - baseline))
