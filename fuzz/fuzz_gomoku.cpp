@@ -202,15 +202,22 @@ private:
     {
         if (g_.qipan[pos_.y][pos_.x] != Empty)
             return;
-        if (place(pos_.y, pos_.x, White) == White) {
-            if (askAgain())
-                playnewgame();
-            return;
-        }
-        if (drawn())
+        if (whiteEnded(place(pos_.y, pos_.x, White)))
             return;
         userPlay_ = true;
         user2Key_ = false;
+    }
+
+    // After a white stone: whether the game ended, by a win (Yes starts
+    // anew) or by a full board.
+    bool whiteEnded(int16_t won)
+    {
+        if (won == White) {
+            if (askAgain())
+                playnewgame();
+            return true;
+        }
+        return drawn();
     }
 
     void computerTurn()
@@ -224,12 +231,7 @@ private:
         const int16_t won = place(choice->y, choice->x, White);
         g_.comlastx = choice->x;
         g_.comlasty = choice->y;
-        if (won == White) {
-            if (askAgain())
-                playnewgame();
-            return;
-        }
-        if (drawn())
+        if (whiteEnded(won))
             return;
         userPlay_ = true;
     }
