@@ -5,11 +5,15 @@
 #include "units.h"
 #include "windowtitle.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QTextEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <array>
@@ -58,6 +62,65 @@ QIcon aboutIcon()
     return icon;
 }
 
+// The box draws everything within the bounds of what a paint event asks for;
+// a repaint of two distant lines draws each line on its own instead.
+class SweepBox final : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (event->region().rectCount() <= 1) {
+            QTextEdit::paintEvent(event);
+            return;
+        }
+        for (const QRect &area : event->region()) {
+            QPaintEvent part(area);
+            QTextEdit::paintEvent(&part);
+        }
+    }
+};
+
+// The lines that hold positions from..to of the box, across its whole width,
+// in the viewport's coordinates. A line's glyphs may reach beyond its fixed
+// height, so its natural text height counts too.
+QRect linesBetween(const QTextEdit *box, int from, int to)
+{
+    QTextDocument *doc = box->document();
+    QAbstractTextDocumentLayout *layout = doc->documentLayout();
+    QRectF area;
+    const QTextBlock last = doc->findBlock(std::max(from, to));
+    for (QTextBlock b = doc->findBlock(std::min(from, to)); b.isValid(); b = b.next()) {
+        const QPointF origin = layout->blockBoundingRect(b).topLeft();
+        const QTextLayout *lines = b.layout();
+        for (int i = 0; lines && i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            area |= (line.rect() | line.naturalTextRect()).translated(origin);
+        }
+        if (b == last)
+            break;
+    }
+    const QPoint scrolled(box->horizontalScrollBar()->value(), box->verticalScrollBar()->value());
+    const QRect r = area.toAlignedRect().translated(-scrolled).adjusted(0, -1, 0, 1);
+    return QRect(0, r.top(), box->viewport()->width(), r.height());
+}
+
+// What a change of the selection from was to now repaints: the lines of the
+// characters that changed their state and of both caret positions.
+QRegion selectionChange(const QTextEdit *box, const QTextCursor &was, const QTextCursor &now)
+{
+    QRegion dirty = linesBetween(box, was.position(), was.position())
+        | linesBetween(box, now.position(), now.position());
+    const int a0 = was.selectionStart(), a1 = now.selectionStart();
+    const int b0 = was.selectionEnd(), b1 = now.selectionEnd();
+    if (a0 != a1)
+        dirty |= linesBetween(box, a0, a1);
+    if (b0 != b1)
+        dirty |= linesBetween(box, b0, b1);
+    return dirty;
+}
+
 } // namespace
 
 QString frmAbout::designText()
@@ -79,7 +142,7 @@ frmAbout::frmAbout(QWidget *mainWindow) : mainWindow_(mainWindow)
     setWindowIcon(aboutIcon());
     setFixedSize(platform::px(6885), platform::px(3735));
 
-    Text1 = new QTextEdit(this);
+    Text1 = new SweepBox(this);
     Text1->setGeometry(platform::twipsRect(0, 0, 6855, 3735));
     Text1->setReadOnly(true);
     Text1->setAcceptRichText(false);
@@ -171,6 +234,10 @@ void frmAbout::showText(const QString &text)
     QTextCursor all(Text1->document());
     all.select(QTextCursor::Document);
     all.mergeBlockFormat(lines);
+    // The sweep repaints a line or two every tick: keeping their shaped
+    // glyphs spares shaping them again for every repaint.
+    for (QTextBlock b = Text1->document()->begin(); b.isValid(); b = b.next())
+        b.layout()->setCacheEnabled(true);
 }
 
 // The box keeps a line break as one position where the text has two
@@ -184,10 +251,26 @@ void frmAbout::select(int start, int length)
         i = std::clamp(i, 0, int(text.size()));
         return i - int(QStringView(text).first(i).count(u'\r'));
     };
-    QTextCursor c = Text1->textCursor();
+    const QTextCursor was = Text1->textCursor();
+    QTextCursor c = was;
     c.setPosition(position(start));
     c.setPosition(position(start + length), QTextCursor::KeepAnchor);
+
+    // The box repaints the whole of both selections whenever the anchor
+    // moves, which the shrinking half of the sweep does every tick, though
+    // only one character changes. Its own repaints are held back while it
+    // takes the new cursor, and just the changed lines are repainted; a
+    // scroll on the way repaints everything.
+    QWidget *view = Text1->viewport();
+    const bool held = view->testAttribute(Qt::WA_UpdatesDisabled);
+    const QPoint scroll(Text1->horizontalScrollBar()->value(), Text1->verticalScrollBar()->value());
+    view->setAttribute(Qt::WA_UpdatesDisabled, true);
     Text1->setTextCursor(c);
+    view->setAttribute(Qt::WA_UpdatesDisabled, held);
+    if (scroll != QPoint(Text1->horizontalScrollBar()->value(), Text1->verticalScrollBar()->value()))
+        view->update();
+    else
+        view->update(selectionChange(Text1, was, Text1->textCursor()));
 }
 
 void frmAbout::Text1_Change()

@@ -4,6 +4,7 @@
 #include "topmost.h"
 #include "windowtitle.h"
 
+#include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -15,6 +16,13 @@ QString shownSelection(const frmAbout &about)
 {
     return about.Text1->textCursor().selectedText().replace(QChar::ParagraphSeparator,
                                                             QStringLiteral("\r\n"));
+}
+
+// What the window shows now: its backing store, not a fresh rendering.
+QImage onScreen(QWidget *window)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    return window->screen()->grabWindow(window->winId()).toImage();
 }
 
 } // namespace
@@ -85,6 +93,25 @@ private slots:
         if (expected.endsWith(u'\r'))
             expected.chop(1);
         QCOMPARE(shownSelection(*about), expected);
+    }
+
+    // Each tick repaints only what its selection changed; the box on screen,
+    // caret included, must still match a fresh rendering at every step of a
+    // whole cycle.
+    void sweepLeavesNoStalePixels()
+    {
+        about->showModeless();
+        QVERIFY(QTest::qWaitForWindowActive(about.get()));
+        about->Text1->setFocus();
+        QVERIFY(about->Text1->hasFocus());
+        const int cycle = 2 * (int(frmAbout::designText().size()) + 1);
+        for (int i = 0; i <= cycle; ++i) {
+            about->tick();
+            const QImage shown = onScreen(about.get());
+            const QImage fresh = about->grab().toImage().convertToFormat(shown.format());
+            if (shown != fresh)
+                QFAIL(qPrintable(QStringLiteral("stale pixels after tick %1").arg(i + 1)));
+        }
     }
 
     void topmost_data()
