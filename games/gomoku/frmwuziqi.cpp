@@ -150,6 +150,9 @@ void frmWuZiQi::playnewgame()
     }
     // Also resets the board, the counters and the allowance of the game.
     game_.newGame(maxnumtmp);
+    // The cursor follows the mouse only on the next ring tick; until then it
+    // must not point past the edge of a smaller board.
+    keepCursorOnBoard();
     applyMenuChecks();
 
     ui->Label19->setText(modeText(GameModel));

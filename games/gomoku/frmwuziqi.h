@@ -60,6 +60,7 @@ private:
     // Turns (wuziqiturns.cpp). A handler whose window closed returns at once.
     void backpicMouseDown(Qt::MouseButton button);
     void backpicKeyDown(QKeyEvent *event);
+    void keepCursorOnBoard();
     void computerdo1();
     void playuser2do();
     void countMove(int16_t row, int16_t col, int16_t stone, const QString &mover);

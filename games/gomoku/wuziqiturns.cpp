@@ -90,6 +90,11 @@ void frmWuZiQi::backpicKeyDown(QKeyEvent *event)
         break;
     default: break;
     }
+    keepCursorOnBoard();
+}
+
+void frmWuZiQi::keepCursorOnBoard()
+{
     const auto clamp = [this](int16_t v) { return int16_t(v < 1 ? 1 : v > game_.MaxNum ? game_.MaxNum : v); };
     posx = clamp(posx);
     posy = clamp(posy);

@@ -44,6 +44,7 @@ private slots:
     void twoPlayerGameWithKeys();
     void keyboardCursorStaysOnTheBoard();
     void mouseInTheMarginsStaysOnTheBoard();
+    void pressRightAfterASmallerBoard();
     void results_data();
     void results();
     void sizeMenuStartsANewGame();
@@ -242,6 +243,24 @@ void TestWindow::mouseInTheMarginsStaysOnTheBoard()
     QCOMPARE(w.findChild<QLineEdit *>("Text3")->text(), QStringLiteral("1"));
     QCOMPARE(at(QPoint(d.pixelOf(7, 7).x(), 2)), (gomoku::PosXY{7, 1}));
     QCOMPARE(at(QPoint(d.pic()->width() - 3, d.pic()->height() - 3)), (gomoku::PosXY{19, 19}));
+}
+
+// A press that comes before the cursor has followed the mouse onto a new,
+// smaller board still plays on that board, and the computer answers.
+void TestWindow::pressRightAfterASmallerBoard()
+{
+    ScriptedDialogs dialogs;
+    frmWuZiQi w;
+    w.showModeless();
+    WindowDriver d{w};
+    d.hover(19, 19);
+    QCOMPARE(w.cursor(), (gomoku::PosXY{19, 19}));
+    d.trigger("size15");
+    QCOMPARE(w.cursor(), (gomoku::PosXY{15, 15}));
+    d.clickHere(15, 15);
+    QCOMPARE(w.game().qipan[15][15], gomoku::Black);
+    QCOMPARE(w.game().totalstep, int16_t(2));
+    QVERIFY(w.playerOneToMove());
 }
 
 void TestWindow::results_data()
