@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmapCache>
 
 int main(int argc, char *argv[])
 {
@@ -14,6 +15,10 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("io.github.tovu.Toolbox"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/toolbox.png")));
     platform::installFontSubstitutions();
+    // The style keeps rendered button faces and frames in this cache; the
+    // default 10 MiB would fill up over a long session for no visible gain
+    // on windows this small.
+    QPixmapCache::setCacheLimit(1024);
     // The controls that name no font of their own use nine-point 宋体.
     QApplication::setFont(platform::songTi(9));
 
