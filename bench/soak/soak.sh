@@ -4,6 +4,7 @@
 # Passes when the program still runs at the end and its resident memory grew
 # by less than 2 MiB after the first minute.
 # Usage: bench/soak/soak.sh [PATH_TO_TOOLBOX] [SECONDS]   (default 600 s)
+# SOAK_WINDOWS="blocks gomoku" opens only those (default: all five).
 # With SOAK_MEMORY_GATE=0 the growth is reported but not judged: a sanitizer
 # build holds freed memory in quarantine, so its growth says nothing.
 set -uo pipefail
@@ -15,7 +16,11 @@ seconds=${2:-600}
 set +e
 start_x
 start_app "$toolbox"
-open_all || fail "windows did not open"
+windows=(${SOAK_WINDOWS:-blocks guess slide gomoku about})
+open_all "${windows[@]}" || fail "windows did not open"
+# The program's own pid, also when a wrapper (a profiler) started it.
+main=$(main_window) || fail "no main window"
+app_pid=$(xdotool getwindowpid "$main") || fail "no pid for the main window"
 
 keys=(Left Right Up Down space Return Escape Tab 1 2 3 4 5 6 7 8 9 0 a f BackSpace F1 F2 F3)
 start=$(date +%s)
@@ -29,27 +34,41 @@ while :; do
     if [ -z "$baseline" ] && [ "$elapsed" -ge 60 ]; then
         baseline=$(rss_kib "$app_pid")
     fi
+    if [ "$elapsed" -ge "${next_sample:=30}" ]; then
+        echo "soak: ${elapsed} s, ${events} events, resident memory $(rss_kib "$app_pid") KiB"
+        next_sample=$((next_sample + 30))
+    fi
     mapfile -t wins < <(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null)
     [ ${#wins[@]} -gt 0 ] || { sleep 0.2; continue; }
     w=${wins[RANDOM % ${#wins[@]}]}
     eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)" || continue
     [ "${WIDTH:-0}" -gt 4 ] && [ "${HEIGHT:-0}" -gt 4 ] || continue
     xdotool windowactivate "$w" >/dev/null 2>&1 || xdotool windowfocus "$w" >/dev/null 2>&1
+    # The main window must stay: no clicks on its menu bar and no right
+    # clicks (its system menu holds 关闭). Games that close are reopened.
+    ytop=0 button=$((RANDOM % 3 == 0 ? 3 : 1))
+    if [ "$w" = "$main" ]; then
+        ytop=$((HEIGHT - 377)) button=1
+    fi
+    rx() { echo $((RANDOM % WIDTH)); }
+    ry() { echo $((ytop + RANDOM % (HEIGHT - ytop))); }
     case $((RANDOM % 4)) in
         0|1) xdotool key --clearmodifiers "${keys[RANDOM % ${#keys[@]}]}" ;;
-        2) xdotool mousemove --window "$w" $((RANDOM % WIDTH)) $((RANDOM % HEIGHT)) click $((RANDOM % 3 == 0 ? 3 : 1)) ;;
-        3) xdotool mousemove --window "$w" $((RANDOM % WIDTH)) $((RANDOM % HEIGHT)) mousedown 1 \
-                   mousemove --window "$w" $((RANDOM % WIDTH)) $((RANDOM % HEIGHT)) mouseup 1 ;;
+        2) xdotool mousemove --window "$w" "$(rx)" "$(ry)" click "$button" ;;
+        3) xdotool mousemove --window "$w" "$(rx)" "$(ry)" mousedown 1 \
+                   mousemove --window "$w" "$(rx)" "$(ry)" mouseup 1 ;;
     esac
     events=$((events + 1))
     # Keep the windows open: if a game closed itself, open it again now and then.
     if [ $((events % 200)) -eq 0 ]; then
-        for name in blocks guess slide gomoku; do
+        for name in "${windows[@]}"; do
+            [ "$name" = about ] && continue
             xdotool search --onlyvisible --pid "$app_pid" --name "${TITLE[$name]}" >/dev/null 2>&1 || open_window "$name" >/dev/null 2>&1
         done
     fi
 done
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
+[ "$events" -gt 0 ] || fail "no input reached the windows"
 if grep -E -q 'runtime error|Sanitizer' "$TOOLBOX_E2E_ARTIFACTS/toolbox-e2e.log"; then
     cat "$TOOLBOX_E2E_ARTIFACTS/toolbox-e2e.log" >&2
     fail "the sanitizers reported a fault"

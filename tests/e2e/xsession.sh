@@ -31,7 +31,7 @@ start_x() {
 
 # start_app PROGRAM: starts it as a user would and records its pid in app_pid.
 start_app() {
-    XDG_RUNTIME_DIR=$(mktemp -d) "$@" >"$TOOLBOX_E2E_ARTIFACTS/toolbox-e2e.log" 2>&1 &
+    XDG_RUNTIME_DIR=$(mktemp -d) XDG_CONFIG_HOME=$(mktemp -d) "$@" >"$TOOLBOX_E2E_ARTIFACTS/toolbox-e2e.log" 2>&1 &
     app_pid=$!
     pids+=("$app_pid")
 }
