@@ -582,14 +582,18 @@ void PictureBox::paintEvent(QPaintEvent *event)
     const QRect area = event->rect().intersected(client);
     if (!area.isEmpty())
         p.drawImage(area, shown, area.translated(-clientOrigin()));
-    if (d->border == BorderStyle::None)
+    // Drawing shown on a board repaints a few pixels inside the frame.
+    if (d->border == BorderStyle::None || client.contains(event->rect()))
         return;
-    const QRect outer = rect().adjusted(0, 0, -1, -1);
     if (d->border == BorderStyle::Single) {
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawRect(outer);
+        // A one-pixel pen outlines a rectangle one pixel wider and higher.
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
         return;
     }
+    // The outer and inner lines of the frame run along the widget's edge
+    // pixels and the next ones in, outside the client area.
+    const QRect outer = rect();
     p.setPen(palette().color(QPalette::Dark));
     p.drawLine(outer.topLeft(), outer.topRight());
     p.drawLine(outer.topLeft(), outer.bottomLeft());

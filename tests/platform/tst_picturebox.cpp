@@ -1,5 +1,6 @@
 #include "picturebox.h"
 
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -47,6 +48,13 @@ std::unique_ptr<PictureBox> makeBox(int w, int h)
 }
 
 using Draw = std::function<void(PictureBox &)>;
+
+// What the window shows now: its backing store, not a fresh rendering.
+QImage onScreen(QWidget *window)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
 
 } // namespace
 
@@ -318,6 +326,36 @@ private slots:
         QCOMPARE(box->image().size(), QSize(8, 6));
         box->pset({0, 0}, Red);
         QCOMPARE(box->grab().toImage().pixel(2, 2), 0xFFFF0000u);
+    }
+
+    // A small drawing repaints only its own pixels; the frame around the
+    // client area must stay on screen all the same.
+    void partialRepaintKeepsTheFrame_data()
+    {
+        QTest::addColumn<BorderStyle>("border");
+        QTest::addColumn<bool>("autoRedraw");
+        QTest::newRow("sunken, into the image") << BorderStyle::Sunken << true;
+        QTest::newRow("sunken, screen only") << BorderStyle::Sunken << false;
+        QTest::newRow("single, screen only") << BorderStyle::Single << false;
+        QTest::newRow("no frame, into the image") << BorderStyle::None << true;
+    }
+    void partialRepaintKeepsTheFrame()
+    {
+        QFETCH(BorderStyle, border);
+        QFETCH(bool, autoRedraw);
+        auto box = makeBox(40, 30);
+        box->setBorderStyle(border);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        onScreen(box.get());
+        box->setAutoRedraw(autoRedraw);
+        const QSize c = box->clientSize();
+        box->pset({0, 0}, Red);
+        box->line({10, 10}, {14, 12}, Green);
+        box->filledBox({double(c.width() - 2), double(c.height() - 2)},
+                       {double(c.width() + 5), double(c.height() + 5)}, Blue);
+        const QImage shown = onScreen(box.get());
+        QCOMPARE(shown, box->grab().toImage().convertToFormat(shown.format()));
     }
 
     void mouseSignalsInScaleUnits()
