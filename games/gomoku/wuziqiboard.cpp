@@ -19,6 +19,33 @@ namespace {
 
 QPointF at(gomoku::TwipsPoint p) { return QPointF(p.x, p.y); }
 
+// A panel text of one or two counts, formatted again only when a count
+// differs from the last call's: the panel refresh runs ten times a second
+// and nearly always finds the same counts.
+class CountText {
+public:
+    explicit CountText(QString pattern)
+        : pattern_(std::move(pattern)), counts_(pattern_.contains(QStringLiteral("%2")) ? 2 : 1)
+    {
+    }
+
+    const QString &operator()(int a, int b = 0)
+    {
+        if (text_.isNull() || a != a_ || b != b_) {
+            a_ = a;
+            b_ = b;
+            text_ = counts_ == 2 ? pattern_.arg(a).arg(b) : pattern_.arg(a);
+        }
+        return text_;
+    }
+
+private:
+    QString pattern_;
+    int counts_;
+    QString text_;
+    int a_ = 0, b_ = 0;
+};
+
 } // namespace
 
 // Stones go into the persistent image; the board then returns to drawing
@@ -108,12 +135,16 @@ void frmWuZiQi::sysrefreshtimeTick()
     else if (!playuser2key)
         ui->user2posTime->stop();
 
-    ui->Label3->setText(QStringLiteral("共下了%1步！").arg(game_.totalstep));
+    static CountText steps(QStringLiteral("共下了%1步！"));
+    static CountText allowance(QStringLiteral("共可以悔%1步棋。"));
+    static CountText remaining(QStringLiteral("您还可悔%1步棋！"));
+    static CountText computerMove(QStringLiteral("计算机上一步棋是(%1,%2)！"));
+    ui->Label3->setText(steps(game_.totalstep));
     if (GameModel == GameMode::Computer) {
         const int left = game_.maytotalback - game_.havetotalback;
-        ui->Label6->setText(QStringLiteral("共可以悔%1步棋。").arg(game_.maytotalback));
-        ui->Label7->setText(QStringLiteral("您还可悔%1步棋！").arg(left));
-        ui->Label9->setText(QStringLiteral("计算机上一步棋是(%1,%2)！").arg(game_.comlastx).arg(game_.comlasty));
+        ui->Label6->setText(allowance(game_.maytotalback));
+        ui->Label7->setText(remaining(left));
+        ui->Label9->setText(computerMove(game_.comlastx, game_.comlasty));
         ui->backchess->setEnabled(left > 0);
         return;
     }
