@@ -7,8 +7,8 @@ namespace platform {
 void installFontSubstitutions()
 {
     QFont::insertSubstitutions(QStringLiteral("宋体"),
-                               {QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),
-                                QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"),
+                               {QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
+                                QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing TW"),
                                 QStringLiteral("Noto Sans CJK SC")});
     QFont::insertSubstitutions(QStringLiteral("隶书"),
                                {QStringLiteral("LiSu"), QStringLiteral("AR PL UKai CN"),
