@@ -253,7 +253,10 @@ void frmAbout::select(int start, int length)
     };
     const QTextCursor was = Text1->textCursor();
     QTextCursor c = was;
-    c.setPosition(position(start));
+    // Each move of the cursor works out its x on the line again; the growing
+    // half of the sweep keeps its anchor.
+    if (c.anchor() != position(start))
+        c.setPosition(position(start));
     c.setPosition(position(start + length), QTextCursor::KeepAnchor);
 
     // The box repaints the whole of both selections whenever the anchor
