@@ -11,7 +11,6 @@ void Form::showModeless()
     if (!loaded_) {
         loaded_ = true;
         formLoad();
-        emit formLoaded();
     }
     if (!loaded_) // the load handler closed the window again
         return;
@@ -35,7 +34,6 @@ void Form::closeEvent(QCloseEvent *event)
     loaded_ = false;
     formUnload();
     event->accept();
-    emit formUnloaded();
 }
 
 } // namespace platform

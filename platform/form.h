@@ -20,10 +20,6 @@ public:
     // Closes the window as its close box does (unload handlers may refuse).
     bool unload();
 
-signals:
-    void formLoaded();
-    void formUnloaded();
-
 protected:
     // Puts every control back to its design state and runs the load handler.
     // Runs before the window is shown.

@@ -9,18 +9,18 @@ namespace {
 QColor systemColor(std::uint32_t number)
 {
     const QPalette pal = QGuiApplication::palette();
-    switch (number) {
-    case 0x00: return pal.color(QPalette::Button);
-    case 0x04: return pal.color(QPalette::Window);
-    case 0x05: return pal.color(QPalette::Base);
-    case 0x07: return pal.color(QPalette::WindowText);
-    case 0x08: return pal.color(QPalette::Text);
-    case 0x0D: return pal.color(QPalette::Highlight);
-    case 0x0E: return pal.color(QPalette::HighlightedText);
-    case 0x0F: return pal.color(QPalette::Button);
-    case 0x12: return pal.color(QPalette::ButtonText);
-    default: return pal.color(QPalette::WindowText);
+    switch (static_cast<SysColor>(number)) {
+    case SysColor::ScrollBar: return pal.color(QPalette::Button);
+    case SysColor::Menu: return pal.color(QPalette::Window);
+    case SysColor::Window: return pal.color(QPalette::Base);
+    case SysColor::MenuText: return pal.color(QPalette::WindowText);
+    case SysColor::WindowText: return pal.color(QPalette::Text);
+    case SysColor::Highlight: return pal.color(QPalette::Highlight);
+    case SysColor::HighlightText: return pal.color(QPalette::HighlightedText);
+    case SysColor::ButtonFace: return pal.color(QPalette::Button);
+    case SysColor::ButtonText: return pal.color(QPalette::ButtonText);
     }
+    return pal.color(QPalette::WindowText);
 }
 } // namespace
 

@@ -41,11 +41,6 @@ enum class SysColor : std::uint8_t {
 
 inline constexpr std::uint32_t SystemColorFlag = 0x80000000u;
 
-constexpr std::uint32_t sysColorValue(SysColor c)
-{
-    return SystemColorFlag | static_cast<std::uint32_t>(c);
-}
-
 // A colour value of the &H00BBGGRR& form, or a system colour number mapped
 // to the application palette.
 QColor toQColor(std::uint32_t value);
