@@ -1,33 +1,73 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 namespace platform {
 
+namespace {
+
+// The program's own cut of AR PL UMing CN, compiled into the executable when
+// the build could make it: the glyphs of every text the windows show, drawn
+// as the full face draws them, without mapping the full face's 20 MB.
+// Its family is "AR PL UMing Toolbox".
+const QString BundledSong = QStringLiteral(":/fonts/toolbox-song.ttf");
+
+// Only families installed under that very name. A name that is missing costs
+// the font database a full fallback search on first use, and some (SimSun)
+// the system would quietly resolve to another face, ahead of the rest.
+QStringList installed(std::initializer_list<const char *> candidates)
+{
+    const QStringList families = QFontDatabase::families();
+    QStringList found;
+    for (const char *c : candidates) {
+        const QString name = QString::fromUtf8(c);
+        if (families.contains(name, Qt::CaseInsensitive))
+            found << name;
+    }
+    return found;
+}
+
+// Reads the face in place from the executable when it is stored uncompressed;
+// a copy would cost its size twice over, once more for the font engine.
+void addBundledSong()
+{
+    const QResource face(BundledSong);
+    if (!face.isValid())
+        return;
+    if (face.compressionAlgorithm() != QResource::NoCompression) {
+        QFontDatabase::addApplicationFontFromData(face.uncompressedData());
+        return;
+    }
+    QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+        reinterpret_cast<const char *>(face.data()), qsizetype(face.size())));
+}
+
+} // namespace
+
 void installFontSubstitutions()
 {
-    QFont::insertSubstitutions(QStringLiteral("宋体"),
-                               {QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
-                                QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing TW"),
-                                QStringLiteral("Noto Sans CJK SC")});
+    addBundledSong();
+    // The Song faces, Simplified Chinese forms first. The Latin faces fall
+    // back to the same Song face for Chinese text, so no second CJK font is
+    // opened for the few texts that the windows set in them.
+    const QStringList song = installed({"SimSun", "AR PL UMing Toolbox", "AR PL UMing CN",
+                                        "Noto Serif CJK SC", "AR PL UMing TW", "Noto Sans CJK SC"});
+    QFont::insertSubstitutions(QStringLiteral("宋体"), song);
     QFont::insertSubstitutions(QStringLiteral("隶书"),
-                               {QStringLiteral("LiSu"), QStringLiteral("AR PL UKai CN"),
-                                QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN")});
+                               installed({"LiSu", "AR PL UKai CN"}) + song);
     QFont::insertSubstitutions(QStringLiteral("Verdana"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"),
-                                QStringLiteral("Liberation Sans")});
+                               installed({"DejaVu Sans", "Noto Sans", "Liberation Sans"}) + song);
     QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
-                               {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans"),
-                                QStringLiteral("Noto Sans CJK SC")});
+                               installed({"Comic Neue", "DejaVu Sans"}) + song);
     QFont::insertSubstitutions(QStringLiteral("Fixedsys"),
-                               {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono CJK SC"),
-                                QStringLiteral("Liberation Mono")});
+                               installed({"DejaVu Sans Mono", "Liberation Mono"}) + song);
 }
 
 QFont songTi(int pointSize)
 {
-    QFont f(QStringLiteral("宋体"), pointSize);
-    return f;
+    return QFont(QStringLiteral("宋体"), pointSize);
 }
 
 } // namespace platform

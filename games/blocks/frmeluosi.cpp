@@ -4,6 +4,7 @@
 
 #include "blockstexts.h"
 #include "dialogs.h"
+#include "fonts.h"
 #include "numbers.h"
 #include "picturebox.h"
 #include "randomsource.h"
@@ -47,11 +48,7 @@ frmELuoSi::frmELuoSi(QWidget *parent, platform::RandomSource &random)
     // A fixed dialog border without minimize and maximize buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
-    // The usual nine-point Song face; one with its tight line spacing comes
-    // first, or the key help would not fit its label.
-    QFont base(QStringLiteral("宋体"), 9);
-    base.setFamilies({QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"), QStringLiteral("宋体")});
-    setFont(base);
+    setFont(platform::songTi(9));
     setFocusPolicy(Qt::StrongFocus);
     buildMenu();
     buildControls();

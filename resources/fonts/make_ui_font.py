@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Cuts the program's own Song face out of an installed AR PL UMing collection.
+
+The windows show a few hundred distinct characters, but the full collection
+holds some 27,000 glyphs: drawing them maps glyph pages from all over its
+20 MB, about 8 MB in every running toolbox. The cut keeps exactly the glyphs
+of the characters written in the program's sources (plus printable ASCII),
+with their outlines, embedded bitmaps and metrics unchanged, so text renders
+as it does from the full face. Any other character falls back to the
+installed fonts.
+
+Usage: make_ui_font.py SOURCE_TTC FACE_INDEX FAMILY OUTPUT SOURCE_DIR...
+"""
+import pathlib
+import re
+import sys
+
+from fontTools import subset
+
+SOURCE_SUFFIXES = {".cpp", ".h"}
+ESCAPE = re.compile(r"\\u([0-9a-fA-F]{4})|\\U([0-9a-fA-F]{8})")
+
+
+def characters(dirs):
+    chars = {chr(c) for c in range(0x20, 0x7F)}
+    for d in dirs:
+        for path in sorted(pathlib.Path(d).rglob("*")):
+            if path.suffix not in SOURCE_SUFFIXES or not path.is_file():
+                continue
+            text = path.read_text(encoding="utf-8")
+            chars.update(c for c in text if ord(c) > 0x7E)
+            for m in ESCAPE.finditer(text):
+                chars.add(chr(int(m.group(1) or m.group(2), 16)))
+    return "".join(sorted(chars))
+
+
+def rename(font, family):
+    # A family name of its own, so the cut never stands in for the full face
+    # when a window shows a character the cut does not have.
+    postscript = family.replace(" ", "")
+    for rec in list(font["name"].names):
+        if rec.nameID in (1, 4, 16):
+            value = family
+        elif rec.nameID == 6:
+            value = postscript
+        elif rec.nameID == 3:
+            value = postscript + "-subset"
+        else:
+            continue
+        font["name"].setName(value, rec.nameID, rec.platformID, rec.platEncID, rec.langID)
+
+
+def main(argv):
+    if len(argv) < 6:
+        sys.exit(__doc__)
+    source, index, family, output = argv[1], int(argv[2]), argv[3], argv[4]
+    options = subset.Options()
+    options.font_number = index
+    options.layout_features = ["*"]
+    options.name_IDs = ["*"]
+    options.name_languages = ["*"]
+    options.notdef_outline = True
+    # The embedded bitmaps are what the small sizes are drawn from.
+    options.drop_tables = [t for t in options.drop_tables if t not in ("EBDT", "EBLC")]
+    options.drop_tables += ["BDF ", "FFTM"]
+    font = subset.load_font(source, options)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(text=characters(argv[5:]))
+    subsetter.subset(font)
+    rename(font, family)
+    subset.save_font(font, output, options)
+
+
+if __name__ == "__main__":
+    main(sys.argv)
