@@ -51,35 +51,37 @@ int borderWidth(BorderStyle s)
     return 0;
 }
 
-// Writes single pixels of one colour into an RGB32 image, clipped to it, and
-// keeps the bounding rectangle of what it touched.
+// Writes single pixels of one colour into an RGB32 surface, clipped to it,
+// and keeps the bounding rectangle of what it touched. Coordinates are the
+// persistent image's; the surface covers the part of it at its origin.
 class Raster {
 public:
-    Raster(QImage &img, QRgb colour)
-        : bits_(img.bits()), stride_(img.bytesPerLine()), width_(img.width()),
-          height_(img.height()), colour_(colour)
+    Raster(const Surface &s, QRgb colour)
+        : bits_(s.image->bits()), stride_(s.image->bytesPerLine()), x0_(s.origin.x()),
+          y0_(s.origin.y()), x1_(x0_ + s.image->width() - 1), y1_(y0_ + s.image->height() - 1),
+          colour_(colour)
     {
     }
 
     void plot(int x, int y)
     {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        if (x < x0_ || y < y0_ || x > x1_ || y > y1_)
             return;
-        row(y)[x] = colour_;
+        row(y)[x - x0_] = colour_;
         touch(x, y, x, y);
     }
 
     // Fills the inclusive rectangle x1..x2, y1..y2 (in any order).
     void fill(int x1, int y1, int x2, int y2)
     {
-        const int left = std::max(std::min(x1, x2), 0);
-        const int right = std::min(std::max(x1, x2), width_ - 1);
-        const int top = std::max(std::min(y1, y2), 0);
-        const int bottom = std::min(std::max(y1, y2), height_ - 1);
+        const int left = std::max(std::min(x1, x2), x0_);
+        const int right = std::min(std::max(x1, x2), x1_);
+        const int top = std::max(std::min(y1, y2), y0_);
+        const int bottom = std::min(std::max(y1, y2), y1_);
         if (left > right || top > bottom)
             return;
         for (int y = top; y <= bottom; ++y)
-            std::fill(row(y) + left, row(y) + right + 1, colour_);
+            std::fill(row(y) + (left - x0_), row(y) + (right - x0_) + 1, colour_);
         touch(left, top, right, bottom);
     }
 
@@ -114,7 +116,7 @@ public:
     }
 
 private:
-    QRgb *row(int y) { return reinterpret_cast<QRgb *>(bits_ + qsizetype(y) * stride_); }
+    QRgb *row(int y) { return reinterpret_cast<QRgb *>(bits_ + qsizetype(y - y0_) * stride_); }
     void touch(int l, int t, int r, int b)
     {
         left_ = std::min(left_, l);
@@ -125,11 +127,20 @@ private:
 
     uchar *bits_;
     qsizetype stride_;
-    int width_, height_;
+    int x0_, y0_, x1_, y1_;
     QRgb colour_;
     int left_ = std::numeric_limits<int>::max(), top_ = std::numeric_limits<int>::max();
     int right_ = std::numeric_limits<int>::min(), bottom_ = std::numeric_limits<int>::min();
 };
+
+// Copies src into dst with its top-left pixel at `at`; both RGB32, src
+// within dst.
+void blit(QImage &dst, QPoint at, const QImage &src)
+{
+    for (int y = 0; y < src.height(); ++y)
+        std::copy_n(reinterpret_cast<const QRgb *>(src.constScanLine(y)), src.width(),
+                    reinterpret_cast<QRgb *>(dst.scanLine(at.y() + y)) + at.x());
+}
 
 // Liang-Barsky: clips the segment a-b to r; false when nothing is left.
 bool clipSegment(QPointF &a, QPointF &b, const QRectF &r)
@@ -194,8 +205,11 @@ CircleShape circleShape(int r)
 
 struct PictureBox::Private {
     QImage image{1, 1, QImage::Format_RGB32};
-    // What the screen shows while it differs from the image; null otherwise.
+    // What the screen shows, where it differs from the image, over the part
+    // of the image at screenOrigin that screen-only drawing has reached;
+    // null while the screen shows just the image.
     QImage screen;
+    QPoint screenOrigin;
     QRect screenDirty;
 
     ScaleMode mode = ScaleMode::Twips;
@@ -358,14 +372,27 @@ BorderStyle PictureBox::borderStyle() const { return d->border; }
 
 // --- layers ----------------------------------------------------------------------
 
-QImage &PictureBox::target()
+// Screen-only drawing goes into a copy of just the part of the image that it
+// reaches, grown as later drawing reaches further: a cursor blinking on a
+// large board keeps a few hundred pixels, not a second board.
+Surface PictureBox::target(const QRect &reach)
 {
     syncSize();
     if (d->autoRedraw)
-        return d->image;
-    if (d->screen.isNull())
-        d->screen = d->image.copy();
-    return d->screen;
+        return {&d->image, QPoint()};
+    const QRect want = reach.intersected(d->image.rect());
+    if (want.isEmpty())
+        return {};
+    const QRect have(d->screenOrigin, d->screen.size());
+    if (d->screen.isNull() || !have.contains(want)) {
+        const QRect grown = d->screen.isNull() ? want : have.united(want);
+        QImage layer = d->image.copy(grown);
+        if (!d->screen.isNull())
+            blit(layer, have.topLeft() - grown.topLeft(), d->screen);
+        d->screen = std::move(layer);
+        d->screenOrigin = grown.topLeft();
+    }
+    return {&d->screen, d->screenOrigin};
 }
 
 void PictureBox::drawn(const QRect &dirty)
@@ -407,7 +434,11 @@ void PictureBox::changed()
 QImage PictureBox::screenImage() const
 {
     syncSize();
-    return d->screen.isNull() ? d->image : d->screen;
+    if (d->screen.isNull())
+        return d->image;
+    QImage shown = d->image.copy();
+    blit(shown, d->screenOrigin, d->screen);
+    return shown;
 }
 
 void PictureBox::refresh()
@@ -432,35 +463,43 @@ void PictureBox::cls()
 
 void PictureBox::line(QPointF from, QPointF to, const QColor &c)
 {
-    QImage &img = target();
+    syncSize();
     if (d->drawWidth > 1) {
         const QPoint a = pixelOf(from), b = pixelOf(to);
-        wideStroke(img, [&](QPainter &p) { p.drawLine(a, b); }, QRectF(a, b).normalized(), c);
+        wideStroke([&](QPainter &p) { p.drawLine(a, b); }, QRectF(a, b).normalized(), c);
         return;
     }
     QPointF a = toPixels(from), b = toPixels(to);
-    const QRectF bounds = QRectF(img.rect()).adjusted(-ClipMargin, -ClipMargin, ClipMargin, ClipMargin);
+    const QRectF bounds = QRectF(d->image.rect()).adjusted(-ClipMargin, -ClipMargin, ClipMargin, ClipMargin);
     if (!std::isfinite(a.x() + a.y() + b.x() + b.y()))
         return;
     if ((!bounds.contains(a) || !bounds.contains(b)) && !clipSegment(a, b, bounds))
         return;
-    Raster r(img, opaque(c));
-    r.line(toPixel(a.x()), toPixel(a.y()), toPixel(b.x()), toPixel(b.y()));
+    const QPoint p0(toPixel(a.x()), toPixel(a.y())), p1(toPixel(b.x()), toPixel(b.y()));
+    const Surface s = target(QRect(p0, p1).normalized());
+    if (!s.image)
+        return;
+    Raster r(s, opaque(c));
+    r.line(p0.x(), p0.y(), p1.x(), p1.y());
     drawn(r.dirty());
 }
 
 void PictureBox::box(QPointF corner1, QPointF corner2, const QColor &c)
 {
-    QImage &img = target();
+    syncSize();
     const QPoint a = pixelOf(corner1), b = pixelOf(corner2);
     const QRect r(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                   QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
-    Raster ras(img, d->fill);
+    // The wide outline's reach too, so the surface stays put for it.
+    const Surface s = target(r.adjusted(-strokeGrow(), -strokeGrow(), strokeGrow(), strokeGrow()));
+    if (!s.image)
+        return;
+    Raster ras(s, d->fill);
     if (d->fillStyle == FillStyle::Solid)
         ras.fill(r.left() + 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
     if (d->drawWidth > 1) {
         drawn(ras.dirty());
-        wideStroke(img, [&](QPainter &p) { p.drawRect(QRectF(r.topLeft(), r.bottomRight())); },
+        wideStroke([&](QPainter &p) { p.drawRect(QRectF(r.topLeft(), r.bottomRight())); },
                    QRectF(r), c);
         return;
     }
@@ -474,16 +513,20 @@ void PictureBox::box(QPointF corner1, QPointF corner2, const QColor &c)
 
 void PictureBox::filledBox(QPointF corner1, QPointF corner2, const QColor &c)
 {
-    QImage &img = target();
+    syncSize();
     const QPoint a = pixelOf(corner1), b = pixelOf(corner2);
-    Raster ras(img, opaque(c));
+    const Surface s = target(QRect(a, b).normalized());
+    if (!s.image)
+        return;
+    Raster ras(s, opaque(c));
     ras.fill(a.x(), a.y(), b.x(), b.y());
     drawn(ras.dirty());
 }
 
 void PictureBox::circle(QPointF centre, double radius, const QColor &c)
 {
-    QImage &img = target();
+    syncSize();
+    const QImage &img = d->image;
     const QPoint m = pixelOf(centre);
     const double scaleX = toPixels(QPointF(1, 0)).x() - toPixels(QPointF(0, 0)).x();
     const double rp = std::abs(radius * scaleX);
@@ -495,16 +538,20 @@ void PictureBox::circle(QPointF centre, double radius, const QColor &c)
     const QRect reach = img.rect().adjusted(-r, -r, r, r);
     if (!reach.contains(m) || r > 4 * std::max(img.width(), img.height()) + 64)
         return;
+    const QRectF bounds(m.x() - r, m.y() - r, 2 * r + 1, 2 * r + 1);
     if (d->drawWidth > 1) {
-        wideStroke(img, [&](QPainter &p) {
+        wideStroke([&](QPainter &p) {
             if (d->fillStyle == FillStyle::Solid)
                 p.setBrush(QColor::fromRgb(d->fill));
             p.drawEllipse(QPointF(m), r, r);
-        }, QRectF(m.x() - r, m.y() - r, 2 * r + 1, 2 * r + 1), c);
+        }, bounds, c);
         return;
     }
+    const Surface s = target(bounds.toAlignedRect());
+    if (!s.image)
+        return;
     const CircleShape shape = circleShape(r);
-    Raster ras(img, d->fill);
+    Raster ras(s, d->fill);
     if (d->fillStyle == FillStyle::Solid) {
         for (int dy = -r; dy <= r; ++dy) {
             const int e = shape.rowExtent[std::size_t(dy + r)];
@@ -520,14 +567,16 @@ void PictureBox::circle(QPointF centre, double radius, const QColor &c)
 
 void PictureBox::pset(QPointF p, const QColor &c)
 {
-    QImage &img = target();
+    syncSize();
     const QPoint q = pixelOf(p);
     if (d->drawWidth > 1) {
-        wideStroke(img, [&](QPainter &pt) { pt.drawPoint(q); },
-                   QRectF(q, q), c);
+        wideStroke([&](QPainter &pt) { pt.drawPoint(q); }, QRectF(q, q), c);
         return;
     }
-    Raster ras(img, opaque(c));
+    const Surface s = target(QRect(q, q));
+    if (!s.image)
+        return;
+    Raster ras(s, opaque(c));
     ras.plot(q.x(), q.y());
     drawn(ras.dirty());
 }
@@ -536,11 +585,12 @@ void PictureBox::paintPicture(const QImage &picture, QPointF p, QPainter::Compos
 {
     if (picture.isNull())
         return;
-    QImage &img = target();
+    syncSize();
     const QPoint at = pixelOf(p);
-    const QRect dirty = QRect(at, picture.size()).intersected(img.rect());
+    const QRect dirty = QRect(at, picture.size()).intersected(d->image.rect());
     if (dirty.isEmpty())
         return;
+    const Surface s = target(dirty);
     // Raster operations combine colour bits; an alpha channel would only
     // disturb them, so the source goes in as opaque RGB32.
     const bool rasterOp = rop >= QPainter::RasterOp_SourceOrDestination;
@@ -548,27 +598,34 @@ void PictureBox::paintPicture(const QImage &picture, QPointF p, QPainter::Compos
         ? picture.convertToFormat(QImage::Format_RGB32)
         : picture;
     {
-        QPainter painter(&img);
+        QPainter painter(s.image);
         painter.setCompositionMode(rop);
-        painter.drawImage(at, src);
+        painter.drawImage(at - s.origin, src);
     }
     drawn(dirty);
 }
 
+// How far a stroke of the drawing width reaches past its geometry.
+int PictureBox::strokeGrow() const { return d->drawWidth > 1 ? d->drawWidth / 2 + 2 : 0; }
+
 // Strokes wider than a pixel go through QPainter, still without antialiasing.
-void PictureBox::wideStroke(QImage &img, const std::function<void(QPainter &)> &paint,
-                            const QRectF &bounds, const QColor &c)
+void PictureBox::wideStroke(const std::function<void(QPainter &)> &paint, const QRectF &bounds,
+                            const QColor &c)
 {
+    const QRect reach = bounds.toAlignedRect().adjusted(-strokeGrow(), -strokeGrow(), strokeGrow(),
+                                                        strokeGrow());
+    const Surface s = target(reach);
+    if (!s.image)
+        return;
     {
-        QPainter p(&img);
+        QPainter p(s.image);
         p.setRenderHint(QPainter::Antialiasing, false);
         QPen pen(c, d->drawWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         p.setPen(pen);
-        p.translate(0.5, 0.5); // integer coordinates name pixel centres
+        p.translate(QPointF(-s.origin) + QPointF(0.5, 0.5)); // integer coordinates name pixel centres
         paint(p);
     }
-    const int grow = d->drawWidth / 2 + 2;
-    drawn(bounds.toAlignedRect().adjusted(-grow, -grow, grow, grow).intersected(img.rect()));
+    drawn(reach.intersected(d->image.rect()));
 }
 
 // --- events ------------------------------------------------------------------------
@@ -577,11 +634,14 @@ void PictureBox::paintEvent(QPaintEvent *event)
 {
     syncSize();
     QPainter p(this);
-    const QImage &shown = d->screen.isNull() ? d->image : d->screen;
     const QRect client(clientOrigin(), clientSize());
     const QRect area = event->rect().intersected(client);
-    if (!area.isEmpty())
-        p.drawImage(area, shown, area.translated(-clientOrigin()));
+    if (!area.isEmpty()) {
+        p.drawImage(area, d->image, area.translated(-clientOrigin()));
+        const QRect layer = QRect(d->screenOrigin + clientOrigin(), d->screen.size()).intersected(area);
+        if (!d->screen.isNull() && !layer.isEmpty())
+            p.drawImage(layer, d->screen, layer.translated(-clientOrigin() - d->screenOrigin));
+    }
     // Drawing shown on a board repaints a few pixels inside the frame.
     if (d->border == BorderStyle::None || client.contains(event->rect()))
         return;

@@ -14,6 +14,13 @@
 
 namespace platform {
 
+// Part of an RGB32 image that drawing goes into: its pixel (0, 0) is the
+// persistent image's pixel at origin.
+struct Surface {
+    QImage *image = nullptr;
+    QPoint origin;
+};
+
 enum class ScaleMode { User, Twips, Pixels };
 enum class FillStyle { Solid, Transparent };
 // None: the client area is the whole widget; Single: a 1-px frame;
@@ -106,10 +113,14 @@ private:
     QPoint clientOrigin() const;
     void syncSize() const;
     QPoint pixelOf(QPointF p) const;
-    QImage &target();
+    // Where drawing that reaches `reach` (pixels of the image) goes: the
+    // image, or the screen-only layer grown to cover it. No image when the
+    // reach lies wholly outside.
+    Surface target(const QRect &reach);
     void drawn(const QRect &dirty);
-    void wideStroke(QImage &img, const std::function<void(QPainter &)> &paint,
-                    const QRectF &bounds, const QColor &c);
+    int strokeGrow() const;
+    void wideStroke(const std::function<void(QPainter &)> &paint, const QRectF &bounds,
+                    const QColor &c);
     QPointF scalePos(const QMouseEvent *event) const;
 
     struct Private;

@@ -82,42 +82,61 @@ protected:
     }
 };
 
-// The lines that hold positions from..to of the box, across its whole width,
-// in the viewport's coordinates. A line's glyphs may reach beyond its fixed
-// height, so its natural text height counts too.
-QRect linesBetween(const QTextEdit *box, int from, int to)
+// The area of positions from..to of the box in the viewport's coordinates:
+// the characters between them, or the caret's place where they are equal. A
+// range over a line break takes its lines across the whole width: the
+// selection marks the break, and a line that stops being the selection's
+// last one gets its highlight down to the next line. A line's glyphs may
+// reach beyond its fixed height, so its natural text height counts too.
+QRegion positionsBetween(const QTextEdit *box, int from, int to)
 {
+    if (from > to)
+        std::swap(from, to);
     QTextDocument *doc = box->document();
     QAbstractTextDocumentLayout *layout = doc->documentLayout();
-    QRectF area;
-    const QTextBlock last = doc->findBlock(std::max(from, to));
-    for (QTextBlock b = doc->findBlock(std::min(from, to)); b.isValid(); b = b.next()) {
+    const QPoint scrolled(box->horizontalScrollBar()->value(), box->verticalScrollBar()->value());
+    const int rightEdge = box->viewport()->width() + scrolled.x();
+    const bool oneLine = [&] {
+        const QTextBlock b = doc->findBlock(from);
+        const QTextLayout *lines = b.layout();
+        if (!lines || b != doc->findBlock(to))
+            return false;
+        return lines->lineForTextPosition(from - b.position()).lineNumber()
+            == lines->lineForTextPosition(to - b.position()).lineNumber();
+    }();
+    QRegion area;
+    for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
         const QPointF origin = layout->blockBoundingRect(b).topLeft();
         const QTextLayout *lines = b.layout();
         for (int i = 0; lines && i < lines->lineCount(); ++i) {
             const QTextLine line = lines->lineAt(i);
-            area |= (line.rect() | line.naturalTextRect()).translated(origin);
+            const int start = b.position() + line.textStart();
+            const int end = start + line.textLength();
+            if (to < start || from > end)
+                continue;
+            const qreal x0 = oneLine ? line.cursorToX(from - b.position()) : 0;
+            const qreal x1 = oneLine ? line.cursorToX(to - b.position()) : rightEdge;
+            const QRectF height = line.rect() | line.naturalTextRect();
+            const QRectF r(QPointF(std::min(x0, x1) - 2, height.top() - 1),
+                           QPointF(std::max(x0, x1) + 3, height.bottom() + 1));
+            area |= r.translated(origin).toAlignedRect().translated(-scrolled);
         }
-        if (b == last)
-            break;
     }
-    const QPoint scrolled(box->horizontalScrollBar()->value(), box->verticalScrollBar()->value());
-    const QRect r = area.toAlignedRect().translated(-scrolled).adjusted(0, -1, 0, 1);
-    return QRect(0, r.top(), box->viewport()->width(), r.height());
+    return area;
 }
 
-// What a change of the selection from was to now repaints: the lines of the
-// characters that changed their state and of both caret positions.
+// What a change of the selection from was to now repaints: the characters
+// that changed their state and both caret positions.
 QRegion selectionChange(const QTextEdit *box, const QTextCursor &was, const QTextCursor &now)
 {
-    QRegion dirty = linesBetween(box, was.position(), was.position())
-        | linesBetween(box, now.position(), now.position());
+    QRegion dirty = positionsBetween(box, was.position(), was.position())
+        | positionsBetween(box, now.position(), now.position());
     const int a0 = was.selectionStart(), a1 = now.selectionStart();
     const int b0 = was.selectionEnd(), b1 = now.selectionEnd();
     if (a0 != a1)
-        dirty |= linesBetween(box, a0, a1);
+        dirty |= positionsBetween(box, a0, a1);
     if (b0 != b1)
-        dirty |= linesBetween(box, b0, b1);
+        dirty |= positionsBetween(box, b0, b1);
     return dirty;
 }
 
@@ -184,7 +203,7 @@ void frmAbout::formLoad()
         const QSignalBlocker quiet(Text1);
         showText(designText());
     }
-    select(0, 0);
+    select(0, 0, text1());
 
     SetTopMost(mainWindow_, false);
     SetTopMost(this, true);
@@ -203,9 +222,10 @@ void frmAbout::formUnload()
 
 void frmAbout::tick()
 {
-    const int L = int(text1().size());
+    const QString text = text1();
+    const int L = int(text.size());
     if (Growing) {
-        select(0, SelPos);
+        select(0, SelPos, text);
         if (SelPos < L) {
             ++SelPos;
         } else {
@@ -213,7 +233,7 @@ void frmAbout::tick()
             SelPos = 0;
         }
     } else {
-        select(SelPos, L - SelPos);
+        select(SelPos, L - SelPos, text);
         if (SelPos < L) {
             ++SelPos;
         } else {
@@ -242,11 +262,10 @@ void frmAbout::showText(const QString &text)
 
 // The box keeps a line break as one position where the text has two
 // characters (carriage return, line feed).
-void frmAbout::select(int start, int length)
+void frmAbout::select(int start, int length, const QString &text)
 {
     selStart_ = start;
     selLength_ = length;
-    const QString text = text1();
     auto position = [&text](int i) {
         i = std::clamp(i, 0, int(text.size()));
         return i - int(QStringView(text).first(i).count(u'\r'));

@@ -37,7 +37,8 @@ protected:
 private:
     QString text1() const;
     void showText(const QString &text);
-    void select(int start, int length);
+    // text: what text1() gives now.
+    void select(int start, int length, const QString &text);
     void Text1_Change();
 
     QWidget *mainWindow_;

@@ -9,6 +9,12 @@
 
 int main(int argc, char *argv[])
 {
+    // The windows repaint a few small areas several times a second. Through
+    // MIT-SHM each repaint first waits for the X server to let go of the
+    // shared image, a round trip that costs more than sending those pixels
+    // down the socket.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("toolbox"));
     QApplication::setOrganizationName(QStringLiteral("Tovu"));

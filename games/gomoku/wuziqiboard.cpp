@@ -158,13 +158,17 @@ void frmWuZiQi::sysrefreshtimeTick()
 
 void frmWuZiQi::showTimeTick() { ui->Label15->setText(timeText()); }
 
-// The system's long time format without its time zone.
+// The system's long time format without its time zone, worked out once:
+// the clock shows it every second.
 QString frmWuZiQi::timeText() const
 {
-    const QLocale locale = QLocale::system();
-    QString format = locale.timeFormat(QLocale::LongFormat);
-    format.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
-    return locale.toString(clock_(), format.trimmed());
+    static const QLocale locale = QLocale::system();
+    static const QString format = [] {
+        QString f = locale.timeFormat(QLocale::LongFormat);
+        f.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
+        return f.trimmed();
+    }();
+    return locale.toString(clock_(), format);
 }
 
 void frmWuZiQi::eraseStone(gomoku::TwipsPoint centre, int radius)

@@ -256,6 +256,37 @@ private slots:
         QCOMPARE(ascii(box->grab().toImage().convertToFormat(QImage::Format_RGB32)), imageOnly);
     }
 
+    // The screen-only layer covers just what the drawing reached and grows
+    // with it; what shows must be what the same drawing into the image gives,
+    // and the image must keep none of it.
+    void screenOnlyDrawingMatchesDrawingIntoTheImage()
+    {
+        const Draw scene = [](PictureBox &b) {
+            b.pset({20, 12}, Red);                 // the layer starts as one pixel
+            b.line({18, 10}, {22, 14}, Green);     // grows around it, overlapping
+            b.circle({5, 5}, 3, Blue);             // up and to the left
+            b.setDrawWidth(3);
+            b.line({30, 20}, {38, 23}, Red);       // down and to the right, wide
+            b.box({-4, 18}, {3, 30}, Green);       // partly outside the image
+            b.setDrawWidth(1);
+            QImage tile(2, 2, QImage::Format_RGB32);
+            tile.fill(Blue);
+            b.paintPicture(tile, {38, 0});         // the top-right corner
+            b.pset({20, 12}, Green);               // over earlier screen-only drawing
+        };
+        auto intoImage = makeBox(40, 25);
+        scene(*intoImage);
+        auto onScreenOnly = makeBox(40, 25);
+        const QStringList blank = ascii(onScreenOnly->image());
+        onScreenOnly->setAutoRedraw(false);
+        scene(*onScreenOnly);
+        const QStringList expected = ascii(intoImage->image());
+        QVERIFY(expected != blank);
+        QCOMPARE(ascii(onScreenOnly->screenImage()), expected);
+        QCOMPARE(ascii(onScreenOnly->grab().toImage().convertToFormat(QImage::Format_RGB32)), expected);
+        QCOMPARE(ascii(onScreenOnly->image()), blank);
+    }
+
     void drawingIntoTheImageRemovesScreenOnlyDrawing()
     {
         auto box = makeBox(8, 4);
