@@ -126,11 +126,13 @@ QRegion positionsBetween(const QTextEdit *box, int from, int to)
 }
 
 // What a change of the selection from was to now repaints: the characters
-// that changed their state and both caret positions.
+// that changed their state, and the caret's old and new places if it moved.
 QRegion selectionChange(const QTextEdit *box, const QTextCursor &was, const QTextCursor &now)
 {
-    QRegion dirty = positionsBetween(box, was.position(), was.position())
-        | positionsBetween(box, now.position(), now.position());
+    QRegion dirty;
+    if (was.position() != now.position())
+        dirty = positionsBetween(box, was.position(), was.position())
+            | positionsBetween(box, now.position(), now.position());
     const int a0 = was.selectionStart(), a1 = now.selectionStart();
     const int b0 = was.selectionEnd(), b1 = now.selectionEnd();
     if (a0 != a1)

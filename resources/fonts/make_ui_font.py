@@ -68,6 +68,7 @@ def main(argv):
     subsetter.populate(text=characters(argv[5:]))
     subsetter.subset(font)
     rename(font, family)
+    pathlib.Path(output).parent.mkdir(parents=True, exist_ok=True)
     subset.save_font(font, output, options)
 
 
