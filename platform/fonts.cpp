@@ -4,6 +4,10 @@
 #include <QResource>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 namespace platform {
 
 namespace {
@@ -11,6 +15,8 @@ namespace {
 // The program's own cut of AR PL UMing CN, compiled into the executable when
 // the build could make it: the glyphs of every text the windows show, drawn
 // as the full face draws them, without mapping the full face's 20 MB.
+std::thread configurationReader;
+
 // Its family is "AR PL UMing Toolbox".
 const QString BundledSong = QStringLiteral(":/fonts/toolbox-song.ttf");
 
@@ -46,8 +52,16 @@ void addBundledSong()
 
 } // namespace
 
+void startReadingFontConfiguration()
+{
+    if (!configurationReader.joinable())
+        configurationReader = std::thread([] { FcInit(); });
+}
+
 void installFontSubstitutions()
 {
+    if (configurationReader.joinable())
+        configurationReader.join();
     addBundledSong();
     // The Song faces, Simplified Chinese forms first. The Latin faces fall
     // back to the same Song face for Chinese text, so no second CJK font is

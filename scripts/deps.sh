@@ -4,7 +4,7 @@
 set -euo pipefail
 
 RUN_PKGS=(build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-          qt6-wayland libgl-dev fonts-arphic-uming fonts-noto-cjk python3-fonttools)
+          qt6-wayland libgl-dev libfontconfig-dev fonts-arphic-uming fonts-noto-cjk python3-fonttools)
 TEST_PKGS=(xvfb xauth openbox xdotool xclip x11-utils desktop-file-utils appstream
            libbenchmark-dev clang libclang-rt-14-dev ninja-build imagemagick)
 

@@ -135,6 +135,13 @@ QRegion selectionChange(const QTextEdit *box, const QTextCursor &was, const QTex
             | positionsBetween(box, now.position(), now.position());
     const int a0 = was.selectionStart(), a1 = now.selectionStart();
     const int b0 = was.selectionEnd(), b1 = now.selectionEnd();
+    // An empty selection marks nothing, wherever its anchor is.
+    if (a0 == b0 && a1 == b1)
+        return dirty;
+    if (a0 == b0)
+        return dirty | positionsBetween(box, a1, b1);
+    if (a1 == b1)
+        return dirty | positionsBetween(box, a0, b0);
     if (a0 != a1)
         dirty |= positionsBetween(box, a0, a1);
     if (b0 != b1)

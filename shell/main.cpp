@@ -15,6 +15,7 @@ int main(int argc, char *argv[])
     // down the socket.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    platform::startReadingFontConfiguration();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("toolbox"));
     QApplication::setOrganizationName(QStringLiteral("Tovu"));

@@ -34,17 +34,20 @@ measure() {
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-tb=() mn=()
+tb=() mn=() mf=()
 for _ in $(seq "$runs"); do
     mn+=("$(measure "$minimal")")
+    mf+=("$(measure "$minimal" --measure-first)")
     tb+=("$(measure "$toolbox")")
 done
 tb_ms=$(printf '%s\n' "${tb[@]}" | cut -d' ' -f1 | median)
 mn_ms=$(printf '%s\n' "${mn[@]}" | cut -d' ' -f1 | median)
+mf_ms=$(printf '%s\n' "${mf[@]}" | cut -d' ' -f1 | median)
 tb_rss=$(printf '%s\n' "${tb[@]}" | cut -d' ' -f2 | median)
 mn_rss=$(printf '%s\n' "${mn[@]}" | cut -d' ' -f2 | median)
-awk -v a="$tb_ms" -v b="$mn_ms" -v c="$tb_rss" -v d="$mn_rss" -v n="$runs" 'BEGIN {
+awk -v a="$tb_ms" -v b="$mn_ms" -v e="$mf_ms" -v c="$tb_rss" -v d="$mn_rss" -v n="$runs" 'BEGIN {
     printf "runs: %d (medians)\n", n
     printf "start-up: toolbox %d ms, minimal window %d ms, ratio %.2f (target <= 1.15)\n", a, b, a / b
+    printf "  minimal window measuring its text before it appears: %d ms, ratio %.2f to the minimal window\n", e, e / b
     printf "resident memory: toolbox %d KiB, minimal window %d KiB, ratio %.2f (target <= 1.2)\n", c, d, c / d
 }'
