@@ -12,12 +12,13 @@ namespace platform {
 
 namespace {
 
-// The program's own cut of AR PL UMing CN, compiled into the executable when
-// the build could make it: the glyphs of every text the windows show, drawn
-// as the full face draws them, without mapping the full face's 20 MB.
+// Reads the font configuration while the application object starts.
 std::thread configurationReader;
 
-// Its family is "AR PL UMing Toolbox".
+// The program's own cut of AR PL UMing CN, family "AR PL UMing Toolbox",
+// compiled into the executable when the build could make it: the glyphs of
+// every text the windows show, drawn as the full face draws them, without
+// mapping the full face's 20 MB.
 const QString BundledSong = QStringLiteral(":/fonts/toolbox-song.ttf");
 
 // Only families installed under that very name. A name that is missing costs
