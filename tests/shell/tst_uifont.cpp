@@ -22,6 +22,8 @@
 #include <QRawFont>
 #include <QResource>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QGlyphRun>
 #include <QtTest>
 
 namespace {
@@ -90,6 +92,25 @@ private slots:
         for (const char *latin : {"Verdana", "Comic Sans MS", "Fixedsys"})
             QVERIFY2(QFont::substitutes(QString::fromLatin1(latin)).contains(QStringLiteral("AR PL UMing Toolbox"), Qt::CaseInsensitive),
                      latin);
+    }
+
+    // A character the cut lacks (in a player's name, say) still shows, and in
+    // the full face the cut came from, so a name that mixes both kinds keeps
+    // one style.
+    void missingCharacterFallsBackToAnInstalledFace()
+    {
+        const QChar rare(0x9F8D); // 龍
+        QVERIFY(!bundled.supportsCharacter(rare));
+        QTextLayout layout(QString(rare), platform::songTi(9));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QCOMPARE(runs.size(), 1);
+        QVERIFY(runs.first().glyphIndexes().value(0) != 0);
+        QVERIFY(runs.first().rawFont().supportsCharacter(rare));
+        if (QFontDatabase::families().contains(QStringLiteral("AR PL UMing CN")))
+            QCOMPARE(runs.first().rawFont().familyName(), QStringLiteral("AR PL UMing CN"));
     }
 
     // Every window as the main window's menu opens it, with each of its texts.
