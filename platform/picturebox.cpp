@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPalette>
+#include <QRegion>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -436,6 +437,8 @@ QImage PictureBox::screenImage() const
     syncSize();
     if (d->screen.isNull())
         return d->image;
+    if (d->screen.size() == d->image.size())
+        return d->screen;
     QImage shown = d->image.copy();
     blit(shown, d->screenOrigin, d->screen);
     return shown;
@@ -637,9 +640,11 @@ void PictureBox::paintEvent(QPaintEvent *event)
     const QRect client(clientOrigin(), clientSize());
     const QRect area = event->rect().intersected(client);
     if (!area.isEmpty()) {
-        p.drawImage(area, d->image, area.translated(-clientOrigin()));
+        // The layer where it lies, the image around it: each pixel once.
         const QRect layer = QRect(d->screenOrigin + clientOrigin(), d->screen.size()).intersected(area);
-        if (!d->screen.isNull() && !layer.isEmpty())
+        for (const QRect &r : QRegion(area).subtracted(layer))
+            p.drawImage(r, d->image, r.translated(-clientOrigin()));
+        if (!layer.isEmpty())
             p.drawImage(layer, d->screen, layer.translated(-clientOrigin() - d->screenOrigin));
     }
     // Drawing shown on a board repaints a few pixels inside the frame.
