@@ -21,21 +21,6 @@ std::thread configurationReader;
 // mapping the full face's 20 MB.
 const QString BundledSong = QStringLiteral(":/fonts/toolbox-song.ttf");
 
-// Only families installed under that very name. A name that is missing costs
-// the font database a full fallback search on first use, and some (SimSun)
-// the system would quietly resolve to another face, ahead of the rest.
-QStringList installed(std::initializer_list<const char *> candidates)
-{
-    const QStringList families = QFontDatabase::families();
-    QStringList found;
-    for (const char *c : candidates) {
-        const QString name = QString::fromUtf8(c);
-        if (families.contains(name, Qt::CaseInsensitive))
-            found << name;
-    }
-    return found;
-}
-
 // Reads the face in place from the executable when it is stored uncompressed;
 // a copy would cost its size twice over, once more for the font engine.
 void addBundledSong()
@@ -67,6 +52,19 @@ void installFontSubstitutions()
     // The Song faces, Simplified Chinese forms first. The Latin faces fall
     // back to the same Song face for Chinese text, so no second CJK font is
     // opened for the few texts that the windows set in them.
+    // Only families installed under that very name. A name that is missing
+    // costs the font database a full fallback search on first use, and some
+    // (SimSun) the system would quietly resolve to another face, ahead of the rest.
+    const QStringList families = QFontDatabase::families();
+    const auto installed = [&families](std::initializer_list<const char *> candidates) {
+        QStringList found;
+        for (const char *c : candidates) {
+            const QString name = QString::fromUtf8(c);
+            if (families.contains(name, Qt::CaseInsensitive))
+                found << name;
+        }
+        return found;
+    };
     const QStringList song = installed({"SimSun", "AR PL UMing Toolbox", "AR PL UMing CN",
                                         "Noto Serif CJK SC", "AR PL UMing TW", "Noto Sans CJK SC"});
     QFont::insertSubstitutions(QStringLiteral("宋体"), song);

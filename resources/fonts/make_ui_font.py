@@ -62,7 +62,7 @@ def main(argv):
     options.notdef_outline = True
     # The embedded bitmaps are what the small sizes are drawn from.
     options.drop_tables = [t for t in options.drop_tables if t not in ("EBDT", "EBLC")]
-    options.drop_tables += ["BDF ", "FFTM"]
+    options.drop_tables += ["BDF", "FFTM"]
     font = subset.load_font(source, options)
     subsetter = subset.Subsetter(options)
     subsetter.populate(text=characters(argv[5:]))
