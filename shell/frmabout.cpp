@@ -116,9 +116,12 @@ QRegion positionsBetween(const QTextEdit *box, int from, int to)
                 continue;
             const qreal x0 = oneLine ? line.cursorToX(from - b.position()) : 0;
             const qreal x1 = oneLine ? line.cursorToX(to - b.position()) : rightEdge;
+            // Just the rows that the line's highlight and glyphs reach: a
+            // row more would reach a neighbouring line, which would then be
+            // drawn again for nothing.
             const QRectF height = line.rect() | line.naturalTextRect();
-            const QRectF r(QPointF(std::min(x0, x1) - 2, height.top() - 1),
-                           QPointF(std::max(x0, x1) + 3, height.bottom() + 1));
+            const QRectF r(QPointF(std::min(x0, x1) - 2, height.top()),
+                           QPointF(std::max(x0, x1) + 3, height.bottom()));
             area |= r.translated(origin).toAlignedRect().translated(-scrolled);
         }
     }

@@ -1,9 +1,11 @@
 #include "frmabout.h"
 
+#include "fonts.h"
 #include "scripteddialogs.h"
 #include "topmost.h"
 #include "windowtitle.h"
 
+#include <QFontDatabase>
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
@@ -30,6 +32,9 @@ QImage onScreen(QWidget *window)
 class TestAbout : public QObject {
     Q_OBJECT
 private slots:
+    // The box draws its text in the program's own fonts.
+    void initTestCase() { platform::installFontSubstitutions(); }
+
     void init()
     {
         mainWindow = std::make_unique<QWidget>();
@@ -98,8 +103,22 @@ private slots:
     // Each tick repaints only what its selection changed; the box on screen,
     // caret included, must still match a fresh rendering at every step of a
     // whole cycle.
+    // The program's Song face keeps each line within its own height; a face
+    // with a taller line than the box gives it paints over its neighbours.
+    void sweepLeavesNoStalePixels_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("宋体 as the program resolves it") << QStringLiteral("宋体");
+        QTest::newRow("lines taller than their height") << QStringLiteral("Noto Serif CJK SC");
+    }
     void sweepLeavesNoStalePixels()
     {
+        QFETCH(QString, family);
+        if (!QFontDatabase::families().contains(family) && !QFont::substitutes(family).size())
+            QSKIP("font not installed");
+        QFont font = about->Text1->font();
+        font.setFamily(family);
+        about->Text1->setFont(font);
         about->showModeless();
         QVERIFY(QTest::qWaitForWindowActive(about.get()));
         about->Text1->setFocus();
