@@ -223,6 +223,9 @@ struct PictureBox::Private {
     QRgb fill = 0xFF000000;
     int drawWidth = 1;
     BorderStyle border = BorderStyle::None;
+    // A repaint of the whole box is on its way: the strokes drawn until it
+    // comes (a caption after cls, say) need not ask for their areas.
+    bool allRequested = false;
 };
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent), d(std::make_unique<Private>())
@@ -405,11 +408,25 @@ void PictureBox::drawn(const QRect &dirty)
         const QRect stale = d->screenDirty;
         d->screen = QImage();
         d->screenDirty = QRect();
-        update(dirty.united(stale).translated(clientOrigin()));
+        repaintArea(dirty.united(stale).translated(clientOrigin()));
     } else {
         d->screenDirty = d->screenDirty.united(dirty);
-        update(dirty.translated(clientOrigin()));
+        repaintArea(dirty.translated(clientOrigin()));
     }
+}
+
+// update() is ignored while the box is hidden or its updates are disabled;
+// showing it or enabling them repaints all of it anyway.
+void PictureBox::repaintAll()
+{
+    d->allRequested = true;
+    update();
+}
+
+void PictureBox::repaintArea(const QRect &area)
+{
+    if (!d->allRequested)
+        update(area);
 }
 
 const QImage &PictureBox::image() const
@@ -429,7 +446,7 @@ void PictureBox::changed()
     syncSize();
     d->screen = QImage();
     d->screenDirty = QRect();
-    update();
+    repaintAll();
 }
 
 QImage PictureBox::screenImage() const
@@ -448,7 +465,7 @@ void PictureBox::refresh()
 {
     syncSize();
     if (!d->screenDirty.isEmpty())
-        update(d->screenDirty.translated(clientOrigin()));
+        repaintArea(d->screenDirty.translated(clientOrigin()));
     d->screen = QImage();
     d->screenDirty = QRect();
 }
@@ -461,7 +478,7 @@ void PictureBox::cls()
     d->image.fill(d->back);
     d->screen = QImage();
     d->screenDirty = QRect();
-    update();
+    repaintAll();
 }
 
 void PictureBox::line(QPointF from, QPointF to, const QColor &c)
@@ -635,6 +652,9 @@ void PictureBox::wideStroke(const std::function<void(QPainter &)> &paint, const 
 
 void PictureBox::paintEvent(QPaintEvent *event)
 {
+    // Strokes ask for their own areas again; a repaint of the whole box that
+    // is still to come after this one only repaints them twice.
+    d->allRequested = false;
     syncSize();
     QPainter p(this);
     const QRect client(clientOrigin(), clientSize());

@@ -118,6 +118,8 @@ private:
     // reach lies wholly outside.
     Surface target(const QRect &reach);
     void drawn(const QRect &dirty);
+    void repaintAll();
+    void repaintArea(const QRect &area);
     int strokeGrow() const;
     void wideStroke(const std::function<void(QPainter &)> &paint, const QRectF &bounds,
                     const QColor &c);

@@ -389,6 +389,39 @@ private slots:
         QCOMPARE(shown, box->grab().toImage().convertToFormat(shown.format()));
     }
 
+    // Strokes after cls() ride on its repaint of the whole box until that
+    // repaint has come; after it, and after a cls() while hidden, each stroke
+    // must reach the screen on its own.
+    void strokesAfterClsReachTheScreen_data()
+    {
+        QTest::addColumn<bool>("clsWhileHidden");
+        QTest::addColumn<bool>("repaintBetween");
+        QTest::newRow("before the repaint") << false << false;
+        QTest::newRow("after the repaint") << false << true;
+        QTest::newRow("cls while hidden") << true << true;
+    }
+    void strokesAfterClsReachTheScreen()
+    {
+        QFETCH(bool, clsWhileHidden);
+        QFETCH(bool, repaintBetween);
+        auto box = makeBox(40, 30);
+        if (clsWhileHidden)
+            box->cls();
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        onScreen(box.get());
+        if (!clsWhileHidden)
+            box->cls();
+        box->line({2, 2}, {30, 2}, Red);
+        if (repaintBetween)
+            onScreen(box.get());
+        box->line({5, 20}, {25, 8}, Green);
+        box->pset({38, 28}, Blue);
+        const QImage shown = onScreen(box.get());
+        QCOMPARE(shown, box->grab().toImage().convertToFormat(shown.format()));
+        QCOMPARE(shown.pixel(38, 28), 0xFF0000FFu);
+    }
+
     void mouseSignalsInScaleUnits()
     {
         PictureBox box;
