@@ -16,12 +16,38 @@ start_app "$build/shell/toolbox"
 open_all "$@" || fail "windows did not open"
 sleep 5
 
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-wakeups() { cat /proc/"$1"/task/*/status | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s}'; }
-hz=$(getconf CLK_TCK)
-t0=$(ticks "$app_pid"); w0=$(wakeups "$app_pid")
-sleep "$seconds"
-t1=$(ticks "$app_pid"); w1=$(wakeups "$app_pid")
+# One line per thread: id, CPU time in nanoseconds (the scheduler's own count,
+# 0 where the kernel keeps none) and voluntary context switches.
+threads() {
+    local t
+    for t in /proc/"$1"/task/*; do
+        echo "${t##*/} $(awk '{print $1}' "$t/schedstat" 2>/dev/null || echo 0)" \
+            "$(awk '/^voluntary_ctxt_switches/ {print $2}' "$t/status" 2>/dev/null || echo 0)"
+    done
+}
+# What the threads spent between two of those lists: "nanoseconds switches".
+# A thread that ended in between is left out; one that started counts whole.
+spent() {
+    awk 'NR == FNR {c[$1] = $2; w[$1] = $3; next}
+         {dc += $2 - c[$1]; dw += $3 - w[$1]} END {printf "%d %d\n", dc, dw}' "$1" "$2"
+}
+# measure PID SECONDS: prints "nanoseconds switches" over that time; the
+# nanoseconds come from utime + stime in clock ticks where schedstat is missing.
+measure() {
+    local before after ticks0 ticks1 result
+    before=$(mktemp); after=$(mktemp)
+    threads "$1" >"$before"; ticks0=$(awk '{print $14 + $15}' "/proc/$1/stat")
+    sleep "$2"
+    threads "$1" >"$after"; ticks1=$(awk '{print $14 + $15}' "/proc/$1/stat")
+    result=$(spent "$before" "$after")
+    rm -f "$before" "$after"
+    if [ -r "/proc/$1/schedstat" ]; then
+        echo "$result"
+    else
+        echo "$(( (ticks1 - ticks0) * 1000000000 / $(getconf CLK_TCK) )) ${result#* }"
+    fi
+}
+read -r dt dw < <(measure "$app_pid" "$seconds")
 rss=$(rss_kib "$app_pid")
 
 "$build/bench/startup/minimal_window" >/dev/null 2>&1 &
@@ -29,9 +55,19 @@ minimal=$!
 pids+=("$minimal")
 sleep 2
 rss_min=$(rss_kib "$minimal")
+kill "$minimal"
 
-awk -v dt=$((t1 - t0)) -v hz="$hz" -v s="$seconds" -v dw=$((w1 - w0)) -v r="$rss" -v m="$rss_min" 'BEGIN {
-    printf "idle CPU over %d s with the windows open: %.2f%% of one core (target <= 0.3%%)\n", s, 100 * dt / hz / s
+# The floor under the figure: the same window with one 100 ms timer that does
+# nothing, as often as the toolbox's fastest timer ticks.
+"$build/bench/startup/minimal_window" --tick 100 >/dev/null 2>&1 &
+ticking=$!
+pids+=("$ticking")
+sleep 2
+read -r dt_floor _ < <(measure "$ticking" "$seconds")
+
+awk -v dt="$dt" -v s="$seconds" -v dw="$dw" -v r="$rss" -v m="$rss_min" -v f="$dt_floor" 'BEGIN {
+    printf "idle CPU over %d s with the windows open: %.2f%% of one core (target <= 0.3%%)\n", s, 100 * dt / 1e9 / s
     printf "wake-ups: %.1f per second\n", dw / s
     printf "resident memory: %d KiB with the windows open, minimal window %d KiB, ratio %.2f (target <= 1.5)\n", r, m, r / m
+    printf "floor: a minimal window with a 100 ms timer that does nothing: %.2f%% of one core\n", 100 * f / 1e9 / s
 }'

@@ -3,10 +3,15 @@
 // With --measure-first it measures its text before the window appears, as a
 // window must whose layout depends on its texts: the font system is then set
 // up before the window is mapped, not after.
+// With --tick MS it also runs a timer of that interval that does nothing: the
+// least that a window ticking that often can cost while idle.
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QTimer>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 int main(int argc, char *argv[])
@@ -15,8 +20,14 @@ int main(int argc, char *argv[])
     QLabel w(QStringLiteral("Hello, world"));
     w.setWindowTitle(QStringLiteral("minimal"));
     w.resize(491, 400);
-    if (argc > 1 && std::strcmp(argv[1], "--measure-first") == 0)
-        w.setMinimumWidth(QFontMetrics(w.font()).horizontalAdvance(w.text()));
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [] {});
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--measure-first") == 0)
+            w.setMinimumWidth(QFontMetrics(w.font()).horizontalAdvance(w.text()));
+        else if (std::strcmp(argv[i], "--tick") == 0 && i + 1 < argc)
+            tick.start(std::max(1, std::atoi(argv[++i])));
+    }
     w.show();
     return app.exec();
 }
