@@ -57,17 +57,27 @@ sleep 2
 rss_min=$(rss_kib "$minimal")
 kill "$minimal"
 
-# The floor under the figure: the same window with one 100 ms timer that does
-# nothing, as often as the toolbox's fastest timer ticks.
-"$build/bench/startup/minimal_window" --tick 100 >/dev/null 2>&1 &
-ticking=$!
-pids+=("$ticking")
-sleep 2
-read -r dt_floor _ < <(measure "$ticking" "$seconds")
+# The floor under the figure: the same window with one 100 ms timer, as often
+# as the toolbox's fastest timer ticks, that does nothing; and one that
+# repaints a small square at every tick, as often as the toolbox's windows
+# repaint something between them (about ten times a second).
+floor() {
+    local pid ns
+    "$build/bench/startup/minimal_window" --tick 100 "$@" >/dev/null 2>&1 &
+    pid=$!
+    pids+=("$pid")
+    sleep 2
+    read -r ns _ < <(measure "$pid" "$seconds")
+    kill "$pid"
+    echo "$ns"
+}
+dt_floor=$(floor)
+dt_repaint=$(floor --repaint)
 
-awk -v dt="$dt" -v s="$seconds" -v dw="$dw" -v r="$rss" -v m="$rss_min" -v f="$dt_floor" 'BEGIN {
+awk -v dt="$dt" -v s="$seconds" -v dw="$dw" -v r="$rss" -v m="$rss_min" -v f="$dt_floor" -v fr="$dt_repaint" 'BEGIN {
     printf "idle CPU over %d s with the windows open: %.2f%% of one core (target <= 0.3%%)\n", s, 100 * dt / 1e9 / s
     printf "wake-ups: %.1f per second\n", dw / s
     printf "resident memory: %d KiB with the windows open, minimal window %d KiB, ratio %.2f (target <= 1.5)\n", r, m, r / m
     printf "floor: a minimal window with a 100 ms timer that does nothing: %.2f%% of one core\n", 100 * f / 1e9 / s
+    printf "floor: the same, repainting a 20-pixel square at every tick: %.2f%% of one core\n", 100 * fr / 1e9 / s
 }'
