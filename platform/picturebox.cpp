@@ -369,7 +369,7 @@ void PictureBox::setBorderStyle(BorderStyle s)
 {
     d->border = s;
     syncSize();
-    update();
+    repaintAll();
 }
 
 BorderStyle PictureBox::borderStyle() const { return d->border; }

@@ -102,9 +102,9 @@ private slots:
 
     // Each tick repaints only what its selection changed; the box on screen,
     // caret included, must still match a fresh rendering at every step of a
-    // whole cycle.
-    // The program's Song face keeps each line within its own height; a face
-    // with a taller line than the box gives it paints over its neighbours.
+    // whole cycle. The program's Song face keeps each line within its own
+    // height; a face with a taller line than the box gives it paints over its
+    // neighbours.
     void sweepLeavesNoStalePixels_data()
     {
         QTest::addColumn<QString>("family");
@@ -114,7 +114,7 @@ private slots:
     void sweepLeavesNoStalePixels()
     {
         QFETCH(QString, family);
-        if (!QFontDatabase::families().contains(family) && !QFont::substitutes(family).size())
+        if (!QFontDatabase::families().contains(family) && QFont::substitutes(family).isEmpty())
             QSKIP("font not installed");
         QFont font = about->Text1->font();
         font.setFamily(family);
