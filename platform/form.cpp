@@ -21,6 +21,15 @@ void Form::showModeless()
 
 bool Form::unload() { return close(); }
 
+void Form::retire(QWidget *root)
+{
+    if (!root)
+        return;
+    root->hide();
+    root->setParent(nullptr);
+    root->deleteLater();
+}
+
 void Form::closeEvent(QCloseEvent *event)
 {
     if (!loaded_) {

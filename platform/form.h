@@ -31,7 +31,23 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
 
+    // Replaces the controls of the last load with a fresh set, made by
+    // Controls::build(this). Controls is a struct of pointers whose `root`
+    // widget holds every control of the set.
+    template <typename Controls>
+    void rebuildControls(Controls &controls)
+    {
+        retire(controls.root);
+        controls = Controls{};
+        controls.build(this);
+    }
+
 private:
+    // The old controls may still be on the call stack of the handler that
+    // closed the window: they leave the form at once, so no lookup by name
+    // finds them, and are deleted once control returns to the event loop.
+    static void retire(QWidget *root);
+
     bool loaded_ = false;
 };
 
