@@ -1,5 +1,6 @@
 #pragma once
 // The time of day as the main window's clock shows it.
+#include "clock.h"
 #include "mclcd.h"
 
 #include <QLocale>
@@ -19,11 +20,14 @@ namespace lcdclock {
 // ("9:05:07 PM"), whose day period the clock draws as zeros.
 QString timeOfDayText(QTime time, const QLocale &locale);
 
-// Where the clock reads the time; tests set both.
+// How the clock reads the time: from the clock in force (clock.h), in the
+// system's format. Tests install a scripted clock and may set the locale;
+// now, when set, reads the time instead (kept for callers that pass their
+// own time until they install a scripted clock).
 struct TimeSource {
-    std::function<QTime()> now = [] { return QTime::currentTime(); };
+    std::function<QTime()> now = {};
     QLocale locale = QLocale::system();
-    QString text() const { return timeOfDayText(now(), locale); }
+    QString text() const { return timeOfDayText(now ? now() : platform::clock().timeOfDay(), locale); }
 };
 
 // One tick of the clock timer: creates the renderer on picture first if

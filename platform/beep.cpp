@@ -5,15 +5,28 @@
 namespace platform {
 
 namespace {
-int beeps = 0;
-}
+
+class SystemBell final : public BeepService {
+public:
+    void beep() override { QApplication::beep(); }
+};
+
+SystemBell bell;
+BeepService *installed = nullptr;
+int beepsAsked = 0;
+
+} // namespace
+
+BeepService &beeps() { return installed ? *installed : bell; }
+
+void setBeepService(BeepService *service) { installed = service; }
 
 void beep()
 {
-    ++beeps;
-    QApplication::beep();
+    ++beepsAsked;
+    beeps().beep();
 }
 
-int beepCount() { return beeps; }
+int beepCount() { return beepsAsked; }
 
 } // namespace platform

@@ -1,10 +1,24 @@
 #pragma once
+// The system bell. Every beep of the program goes through one replaceable
+// service, so tests can count beeps as they answer boxes.
 
 namespace platform {
 
-// Sounds the system bell.
+class BeepService {
+public:
+    virtual ~BeepService() = default;
+    virtual void beep() = 0;
+};
+
+// The service in force: the real bell unless a test installed another.
+BeepService &beeps();
+// Installs a service (not owned); nullptr restores the real bell.
+void setBeepService(BeepService *service);
+
+// Sounds the bell through the service in force.
 void beep();
-// How many beeps the program asked for; tests read it.
+// How many beeps the program asked for. Kept for the tests that read it
+// until they install a recording service instead.
 int beepCount();
 
 } // namespace platform

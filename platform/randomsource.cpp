@@ -1,19 +1,13 @@
 #include "randomsource.h"
 
-#include <chrono>
+#include "clock.h"
 
 namespace platform {
 
-namespace {
-std::uint64_t steadyNanos()
-{
-    return static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
-}
-} // namespace
+SystemRandom::SystemRandom(std::uint64_t seed) : engine_(seed) {}
 
-SystemRandom::SystemRandom(std::uint64_t seed, Clock clock)
-    : engine_(seed), clock_(clock ? std::move(clock) : Clock(steadyNanos))
+SystemRandom::SystemRandom(std::uint64_t seed, std::function<std::uint64_t()> steady)
+    : engine_(seed), steady_(std::move(steady))
 {
 }
 
@@ -27,7 +21,8 @@ void SystemRandom::stirClock()
 {
     // Mix the time into the running state instead of reseeding from it alone,
     // so two stirs in the same clock tick still give different sequences.
-    const std::uint64_t mixed = engine_() ^ (clock_() * 0x9E3779B97F4A7C15ULL);
+    const std::uint64_t now = steady_ ? steady_() : clock().steadyNanos();
+    const std::uint64_t mixed = engine_() ^ (now * 0x9E3779B97F4A7C15ULL);
     engine_.seed(mixed);
 }
 

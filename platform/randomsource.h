@@ -21,18 +21,21 @@ public:
     int below(int n) { return static_cast<int>(next() * n); }
 };
 
+// Stirs in the steady count of the clock in force (clock.h), so a test that
+// installs a scripted clock reproduces the draws.
 class SystemRandom final : public RandomSource {
 public:
-    // The clock is injected so that stirring can be reproduced.
-    using Clock = std::function<std::uint64_t()>;
-    explicit SystemRandom(std::uint64_t seed = std::random_device{}(), Clock clock = {});
+    explicit SystemRandom(std::uint64_t seed = std::random_device{}());
+    // Reads the steady count from steady instead. Kept for the callers that
+    // pass their own count until they install a scripted clock.
+    SystemRandom(std::uint64_t seed, std::function<std::uint64_t()> steady);
 
     double next() override;
     void stirClock() override;
 
 private:
     std::mt19937_64 engine_;
-    Clock clock_;
+    std::function<std::uint64_t()> steady_;
 };
 
 // The source that windows use unless a test gives them another.

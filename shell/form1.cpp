@@ -65,10 +65,10 @@ void setBackground(QWidget *w, const QColor &c)
 
 Form1::Form1(Launcher *launcher, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      launcher_(launcher)
 {
     setObjectName(QStringLiteral("Form1"));
-    Module1::setMainWindow(this, launcher);
     buildWindow();
     formLoad();
 }
@@ -233,7 +233,8 @@ void Form1::formLoad()
     // Each step stands alone: one that cannot run leaves the others be.
     Frame1->recordStart();
     ShowCode();
-    Module1::HookSystemMenu();
+    if (launcher_)
+        Module1::HookSystemMenu(this, *launcher_);
     lcd_.emplace();
     lcd_->NewLCD(Picture1);
     Label4->setText(QStringLiteral("数码管计算软件"));

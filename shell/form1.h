@@ -91,4 +91,5 @@ private:
     bool label4Red_ = false;
     std::optional<mcLCD> lcd_;
     lcdclock::TimeSource timeSource_;
+    Launcher *launcher_ = nullptr;
 };

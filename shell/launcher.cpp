@@ -1,18 +1,39 @@
 #include "launcher.h"
 
+#include "toolboxwindows.h"
+
+#include <limits>
+
+Launcher::Launcher() : Launcher(toolboxWindows()) {}
+
+Launcher::Launcher(std::span<const LauncherRow> rows) : rows_(rows)
+{
+    for (const LauncherRow &row : rows_)
+        if (!row.isSeparator())
+            entries_[row.command] = Entry{row.make, nullptr};
+}
+
+bool Launcher::opens(std::uintptr_t command) const
+{
+    if (command > std::uintptr_t(std::numeric_limits<int>::max()))
+        return false;
+    const auto it = entries_.find(int(command));
+    return it != entries_.end() && it->second.factory;
+}
+
 void Launcher::registerWindow(int command, Factory factory)
 {
     entries_[command] = Entry{std::move(factory), nullptr};
 }
 
-bool Launcher::open(int command)
+bool Launcher::open(int command, QWidget *mainWindow)
 {
     const auto it = entries_.find(command);
     if (it == entries_.end() || !it->second.factory)
         return false;
     Entry &e = it->second;
     if (!e.form)
-        e.form = e.factory();
+        e.form = e.factory(*this, mainWindow);
     if (!e.form)
         return false;
     e.form->showModeless();

@@ -1,7 +1,6 @@
 #include "fonts.h"
 #include "form1.h"
 #include "launcher.h"
-#include "windows.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -30,7 +29,6 @@ int main(int argc, char *argv[])
     QApplication::setFont(platform::songTi(9));
 
     Launcher launcher;
-    registerToolboxWindows(launcher);
     int status = 0;
     {
         Form1 form(&launcher);

@@ -1,8 +1,9 @@
 #include "module1.h"
 
 #include "launcher.h"
+#include "placement.h"
 
-#include <QPointer>
+#include <QObject>
 #include <QWidget>
 
 namespace Module1 {
@@ -10,61 +11,48 @@ namespace Module1 {
 std::intptr_t OldWndProc = 0;
 
 namespace {
-QPointer<QWidget> mainForm;
-Launcher *windows = nullptr;
 
-struct MenuItem {
-    platform::UINT flags;
-    int command;
-    const char16_t *caption;
+// The window keeps its launcher as a child object, so the window procedure,
+// which gets only the window, finds it there.
+class LauncherLink final : public QObject {
+public:
+    LauncherLink(QWidget *form, Launcher &owner) : QObject(form), launcher(owner)
+    {
+        setObjectName(QStringLiteral("launcher"));
+    }
+    Launcher &launcher;
 };
 
-constexpr MenuItem LauncherItems[] = {
-    {platform::MF_SEPARATOR, Separator, u""},
-    {platform::MF_STRING, About, u"关于Tovu... "},
-    {platform::MF_SEPARATOR, Separator, u""},
-    {platform::MF_STRING, Blocks, u"Zintar"},
-    {platform::MF_STRING, Guess, u"猜数字"},
-    {platform::MF_STRING, Slide, u"拼数字"},
-    {platform::MF_STRING, Gomoku, u"五子棋"},
-};
-} // namespace
-
-void setMainWindow(QWidget *form, Launcher *launcher)
+Launcher *launcherOf(QWidget *form)
 {
-    mainForm = form;
-    windows = launcher;
+    if (!form)
+        return nullptr;
+    auto *link = dynamic_cast<LauncherLink *>(
+        form->findChild<QObject *>(QStringLiteral("launcher"), Qt::FindDirectChildrenOnly));
+    return link ? &link->launcher : nullptr;
 }
 
-QWidget *mainWindow() { return mainForm; }
+} // namespace
 
-Launcher *launcher() { return windows; }
-
-void HookSystemMenu()
+void HookSystemMenu(QWidget *form, Launcher &launcher)
 {
     using namespace platform;
-    if (HMENU menu = GetSystemMenu(mainForm, false)) {
-        for (const MenuItem &item : LauncherItems)
-            AppendMenuA(menu, item.flags, std::uintptr_t(item.command), QString::fromUtf16(item.caption));
+    new LauncherLink(form, launcher);
+    if (HMENU menu = GetSystemMenu(form, false)) {
+        for (const LauncherRow &row : launcher.rows())
+            AppendMenuA(menu, row.isSeparator() ? MF_SEPARATOR : MF_STRING, std::uintptr_t(row.command),
+                        toQString(row.caption));
     }
-    OldWndProc = SetWindowLongA(mainForm, GWL_WNDPROC, reinterpret_cast<std::intptr_t>(&SysMenuProc));
+    OldWndProc = SetWindowLongA(form, GWL_WNDPROC, reinterpret_cast<std::intptr_t>(&SysMenuProc));
 }
 
 platform::LRESULT SysMenuProc(platform::HWND hwnd, platform::UINT msg, platform::WPARAM wParam,
                               platform::LPARAM lParam)
 {
     if (msg == platform::WM_SYSCOMMAND) {
-        switch (wParam) {
-        case About:
-        case Blocks:
-        case Guess:
-        case Slide:
-        case Gomoku:
-            if (windows)
-                windows->open(int(wParam));
+        if (Launcher *launcher = launcherOf(hwnd); launcher && launcher->opens(wParam)) {
+            launcher->open(int(wParam), hwnd);
             return 0;
-        default:
-            break;
         }
     }
     return platform::CallWindowProcA(OldWndProc, hwnd, msg, wParam, lParam);

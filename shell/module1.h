@@ -17,15 +17,12 @@ extern std::intptr_t OldWndProc;
 // The launcher's command numbers; both separators carry 1.
 enum Command : int { About = 0, Separator = 1, Blocks = 2, Guess = 3, Slide = 4, Gomoku = 5 };
 
-// The main window and the windows it opens. Set once by the main window.
-void setMainWindow(QWidget *form, Launcher *launcher);
-QWidget *mainWindow();
-Launcher *launcher();
+// Appends the launcher's rows to form's system menu and installs SysMenuProc
+// as its window procedure. The launcher must outlive the window.
+void HookSystemMenu(QWidget *form, Launcher &launcher);
 
-// Appends the launcher entries to the main window's system menu and installs
-// SysMenuProc as its window procedure.
-void HookSystemMenu();
-
+// A system command that the launcher of hwnd opens a window for opens it;
+// every other message goes on to OldWndProc.
 platform::LRESULT SysMenuProc(platform::HWND hwnd, platform::UINT msg, platform::WPARAM wParam,
                               platform::LPARAM lParam);
 

@@ -13,7 +13,7 @@ namespace {
 void dropStep(benchmark::State &state)
 {
     platform::SystemRandom random(7);
-    frmELuoSi w(nullptr, random);
+    frmELuoSi w(random);
     w.showModeless();
     blocks::BlocksGame &g = w.game();
     for (auto _ : state) {
@@ -32,7 +32,7 @@ BENCHMARK(dropStep)->Unit(benchmark::kMicrosecond);
 void landingRemovesFourRows(benchmark::State &state)
 {
     platform::SystemRandom random(7);
-    frmELuoSi w(nullptr, random);
+    frmELuoSi w(random);
     w.showModeless();
     blocks::BlocksGame &g = w.game();
     for (auto _ : state) {

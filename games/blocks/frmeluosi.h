@@ -2,66 +2,55 @@
 // The falling-blocks window: the board with the falling piece's sprite, the
 // preview of the next piece, the row label, the key help and the menu. It
 // owns the game, forwards keys and ticks to it and draws what it is told.
+#include "blockscontrols.h"
 #include "blocksgame.h"
 #include "form.h"
 
-#include <QImage>
-
 class QAction;
-class QGroupBox;
-class QLabel;
 class QMenu;
 class QMenuBar;
-class QPushButton;
 class QTimer;
 
 namespace platform {
-class PictureBox;
 class RandomSource;
 } // namespace platform
 
-class frmELuoSi : public platform::Form, public blocks::BlocksView {
+// The controls are public members under their design names (form.cmdDisplay);
+// every load makes them anew.
+class frmELuoSi : public platform::Form, public blocks::BlocksControls, public blocks::BlocksView {
     Q_OBJECT
 public:
     explicit frmELuoSi(QWidget *parent = nullptr);
     // Tests give the window their own random source.
-    frmELuoSi(QWidget *parent, platform::RandomSource &random);
+    explicit frmELuoSi(platform::RandomSource &random, QWidget *parent = nullptr);
+    frmELuoSi(QWidget *parent, platform::RandomSource &random) : frmELuoSi(random, parent) {}
     ~frmELuoSi() override;
 
     blocks::BlocksGame &game() { return game_; }
 
-    // The controls, as the window's design names them.
+    // The menu and the timer live as long as the window object.
     QMenuBar *menuBar = nullptr;
     QMenu *mnuGame = nullptr;
     QAction *mnuGameNew = nullptr;
     QAction *mnuHard = nullptr;
     QAction *mnuGameExit = nullptr;
-    QGroupBox *fraFrameNext = nullptr;
-    platform::PictureBox *picPictureNextBackGround = nullptr;
-    QLabel *imgPictureNext = nullptr;
-    QPushButton *cmdDisplay = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    platform::PictureBox *picBackGround = nullptr;
-    platform::PictureBox *picPictureNow = nullptr;
-    platform::PictureBox *picPictureTemp = nullptr;
-    QImage imgPictureNowBackup;
     QTimer *tmrDrop = nullptr;
 
 protected:
     void formLoad() override;
     void formUnload() override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildMenu();
-    void buildControls();
-    void resetControls();
+    void connectControls();
     void centreOnScreen();
 
     void onDisplayClicked();
     void onHardClicked();
     void onDropTimer();
+    bool gameKey(int key);
 
     // What the game asks of the window (tests reach it through the base).
     void paintLanded(int16_t picture, int16_t left, int16_t top) override;

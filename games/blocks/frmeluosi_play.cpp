@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QPointer>
 #include <QTimer>
 
@@ -21,22 +22,40 @@ enum Key : int { Space = 32, Left = 37, Up = 38, Right = 39, Down = 40 };
 
 void frmELuoSi::keyPressEvent(QKeyEvent *event)
 {
+    if (!gameKey(platform::virtualKey(*event)))
+        platform::Form::keyPressEvent(event);
+}
+
+// The window sees the keys before its button does: the game's keys stay the
+// game's while the button has the focus, and Return or Enter press it.
+bool frmELuoSi::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != cmdDisplay || event->type() != QEvent::KeyPress)
+        return platform::Form::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        cmdDisplay->click();
+        return true;
+    }
+    return gameKey(platform::virtualKey(*key));
+}
+
+// Runs the game's action for one of its five keys; false for any other key.
+bool frmELuoSi::gameKey(int key)
+{
+    if (key != Space && key != Left && key != Up && key != Right && key != Down)
+        return false;
     // A stopped game keeps its landed piece hidden; keys must not move it
     // into the board. While the question is open nothing reaches the game.
-    const int key = platform::virtualKey(*event);
-    const bool gameKey = key == Space || key == Left || key == Up || key == Right || key == Down;
-    if (!gameKey) {
-        platform::Form::keyPressEvent(event);
-        return;
-    }
     if (!game_.PieceShown || asking_)
-        return;
+        return true;
     switch (key) {
     case Left: game_.MoveLeft(); break;
     case Right: game_.MoveRight(); break;
     case Down: game_.DropStep(); break; // the window may be gone after this
     default: game_.Turn(); break;
     }
+    return true;
 }
 
 void frmELuoSi::onDropTimer()
@@ -59,7 +78,7 @@ bool frmELuoSi::askTryAgain()
     const QPointer<frmELuoSi> self(this);
     asking_ = true;
     const platform::MsgResult answer = platform::msgBox(
-        this, blocks::TryAgainText, platform::MsgButtons::YesNo, platform::MsgIcon::Question, QString());
+        this, blocks::TryAgainText.toString(), platform::MsgButtons::YesNo, platform::MsgIcon::Question, QString());
     if (self)
         asking_ = false;
     return answer == platform::MsgResult::Yes;

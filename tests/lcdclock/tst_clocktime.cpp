@@ -1,5 +1,6 @@
 #include "clocktime.h"
 #include "picturebox.h"
+#include "scriptedclock.h"
 
 #include <QtTest>
 
@@ -38,8 +39,8 @@ private slots:
         picture.setBackColor(Qt::black);
         picture.setForeColor(Qt::green);
         std::optional<mcLCD> clock;
-        QTime now(12, 34, 56);
-        const lcdclock::TimeSource source{[&] { return now; }, QLocale(QStringLiteral("de_DE"))};
+        ScriptedClock now(QTime(12, 34, 56));
+        const lcdclock::TimeSource source{.locale = QLocale(QStringLiteral("de_DE"))};
         lcdclock::showTimeOfDay(clock, &picture, source);
         QVERIFY(clock.has_value());
 
@@ -52,7 +53,7 @@ private slots:
         lcd.Caption(QStringLiteral("12:34:56"));
         QCOMPARE(picture.image(), reference.image());
 
-        now = QTime(12, 34, 57);
+        now.setTime(QTime(12, 34, 57));
         lcdclock::showTimeOfDay(clock, &picture, source);
         QVERIFY(picture.image() != reference.image());
     }

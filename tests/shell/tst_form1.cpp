@@ -2,6 +2,7 @@
 #include "launcher.h"
 #include "mclcd.h"
 #include "picturebox.h"
+#include "scriptedclock.h"
 #include "scripteddialogs.h"
 #include "topmost.h"
 #include "units.h"
@@ -248,8 +249,8 @@ private slots:
     void clockShowsTheTimeOfDay()
     {
         auto *picture = get<platform::PictureBox>("Picture1");
-        QTime now(12, 34, 56);
-        form->setTimeSource({[&] { return now; }, QLocale(QLocale::German)});
+        ScriptedClock clock(QTime(12, 34, 56));
+        form->setTimeSource({.locale = QLocale(QLocale::German)});
         form->timer2Timer();
         const QImage first = picture->image();
         // The same strokes as a clock drawn alone on a box of the same size.
@@ -262,7 +263,7 @@ private slots:
         lcd.Caption(QStringLiteral("12:34:56"));
         QCOMPARE(first.size(), QSize(113, 25));
         QCOMPARE(first, reference.image());
-        now = QTime(23, 59, 58);
+        clock.setTime(QTime(23, 59, 58));
         form->timer2Timer();
         QVERIFY(picture->image() != first);
     }

@@ -38,7 +38,7 @@ private slots:
         made = 0;
         launcher = std::make_unique<Launcher>();
         for (int command : {0, 2, 3, 4, 5})
-            launcher->registerWindow(command, [this] {
+            launcher->registerWindow(command, [this](Launcher &, QWidget *) {
                 ++made;
                 return std::make_unique<CountingForm>();
             });

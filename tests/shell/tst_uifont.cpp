@@ -7,7 +7,6 @@
 #include "module1.h"
 #include "scripteddialogs.h"
 #include "winapi.h"
-#include "windows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -118,7 +117,6 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Launcher launcher;
-        registerToolboxWindows(launcher);
         {
             Form1 form(&launcher);
             form.show();

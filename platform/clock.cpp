@@ -1,0 +1,28 @@
+#include "clock.h"
+
+#include <chrono>
+
+namespace platform {
+
+namespace {
+
+class SystemClock final : public Clock {
+public:
+    QTime timeOfDay() const override { return QTime::currentTime(); }
+    std::uint64_t steadyNanos() const override
+    {
+        const auto since = std::chrono::steady_clock::now().time_since_epoch();
+        return static_cast<std::uint64_t>(std::chrono::nanoseconds(since).count());
+    }
+};
+
+const SystemClock systemClock;
+const Clock *installed = nullptr;
+
+} // namespace
+
+const Clock &clock() { return installed ? *installed : systemClock; }
+
+void setClock(const Clock *c) { installed = c; }
+
+} // namespace platform

@@ -1,5 +1,0 @@
-#pragma once
-class Launcher;
-
-// Registers the About window and the four games under their command numbers.
-void registerToolboxWindows(Launcher &launcher);

@@ -1,0 +1,25 @@
+#pragma once
+// A clock that reads what the test sets. Installed for the lifetime of the
+// object.
+#include "clock.h"
+
+class ScriptedClock final : public platform::Clock {
+public:
+    explicit ScriptedClock(QTime time = QTime(0, 0), std::uint64_t nanos = 0) : time_(time), nanos_(nanos)
+    {
+        platform::setClock(this);
+    }
+    ~ScriptedClock() override { platform::setClock(nullptr); }
+    ScriptedClock(const ScriptedClock &) = delete;
+    ScriptedClock &operator=(const ScriptedClock &) = delete;
+
+    void setTime(QTime time) { time_ = time; }
+    void setNanos(std::uint64_t nanos) { nanos_ = nanos; }
+
+    QTime timeOfDay() const override { return time_; }
+    std::uint64_t steadyNanos() const override { return nanos_; }
+
+private:
+    QTime time_;
+    std::uint64_t nanos_;
+};
