@@ -40,8 +40,8 @@ QStringList shownTexts(QWidget *window)
             texts << e->text();
         else if (auto *t = qobject_cast<QTextEdit *>(w))
             texts << t->toPlainText();
-        else if (auto *t = qobject_cast<QPlainTextEdit *>(w))
-            texts << t->toPlainText();
+        else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+            texts << p->toPlainText();
         else if (auto *list = qobject_cast<QListWidget *>(w))
             for (int i = 0; i < list->count(); ++i)
                 texts << list->item(i)->text();

@@ -15,6 +15,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QAccessible>
+#include <QPointer>
 #include <QtTest>
 
 #include <memory>
@@ -363,6 +365,85 @@ private slots:
         QVERIFY(w.tmrDrop->isActive());
         QVERIFY(w.imgPictureNext->isVisible());
         QCOMPARE(w.cmdDisplay->text(), QStringLiteral("隐藏(&D)"));
+    }
+
+    // Tab reaches the preview button with a visible focus and Return presses
+    // it, while the game's five keys still reach the game; a click leaves
+    // the focus where it was, so Space after a click still turns the piece.
+    void buttonFromTheKeyboard()
+    {
+        Game same{1, 2};
+        Game t{1, 2};
+        frmELuoSi &w = *t.w;
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(w.hasFocus());
+        QTest::mouseClick(w.cmdDisplay, Qt::LeftButton);
+        QVERIFY(!w.cmdDisplay->hasFocus());
+        QTest::mouseClick(w.cmdDisplay, Qt::LeftButton);
+        const QImage unfocused = w.cmdDisplay->grab().toImage();
+        t.key(Qt::Key_Tab);
+        QVERIFY(w.cmdDisplay->hasFocus());
+        QVERIFY(w.cmdDisplay->grab().toImage() != unfocused);
+        QTest::keyClick(w.cmdDisplay, Qt::Key_Return);
+        QVERIFY(w.imgPictureNext->isHidden());
+        QCOMPARE(w.cmdDisplay->text(), QStringLiteral("显示(&S)"));
+        QTest::keyClick(w.cmdDisplay, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(w.imgPictureNext->isVisible());
+        // The same keys as sent to the window of a game with the same pieces.
+        for (Qt::Key k : {Qt::Key_Space, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up, Qt::Key_Right}) {
+            QTest::keyClick(w.cmdDisplay, k);
+            same.key(k);
+        }
+        const auto where = [](Game &g) { return QList<int>{g.g().PieceLeft, g.g().PieceTop, g.g().TurnCount}; };
+        QCOMPARE(where(t), where(same));
+        QCOMPARE(t.g().TurnCount, 2);
+        QCOMPARE(t.g().PieceTop, 1);
+        QVERIFY(w.imgPictureNext->isVisible()); // Space turned the piece, not the button
+        QVERIFY(w.cmdDisplay->hasFocus());
+        // In reading order the chain goes back to the window, whose keys
+        // are the game's.
+        QTest::keyClick(w.cmdDisplay, Qt::Key_Tab);
+        QVERIFY(w.hasFocus());
+    }
+
+    // A screen reader names every control that takes the focus by its caption.
+    void focusableControlsHaveNames()
+    {
+        Game t{1};
+        frmELuoSi &w = *t.w;
+        int focusable = 0;
+        for (QWidget *c : w.findChildren<QWidget *>()) {
+            if (!(c->focusPolicy() & Qt::TabFocus) || !c->isVisibleTo(&w))
+                continue;
+            ++focusable;
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(c);
+            QVERIFY(a);
+            QVERIFY2(!a->text(QAccessible::Name).isEmpty(), qPrintable(c->objectName()));
+        }
+        QCOMPARE(focusable, 1);
+        QVERIFY(QAccessible::queryAccessibleInterface(w.cmdDisplay)->text(QAccessible::Name).startsWith(u"隐藏"));
+        QTest::mouseClick(w.cmdDisplay, Qt::LeftButton);
+        QVERIFY(QAccessible::queryAccessibleInterface(w.cmdDisplay)->text(QAccessible::Name).startsWith(u"显示"));
+    }
+
+    // Every load makes one fresh set of controls; the old set leaves the
+    // window and the new one answers the keyboard as the first did.
+    void reloadMakesOneSetOfControls()
+    {
+        Game t{1};
+        frmELuoSi &w = *t.w;
+        const QPointer<QPushButton> old = w.cmdDisplay;
+        w.unload();
+        w.showModeless();
+        QCOMPARE(w.findChildren<QPushButton *>(QStringLiteral("cmdDisplay")).size(), 1);
+        QCOMPARE(w.findChildren<platform::PictureBox *>(QStringLiteral("picBackGround")).size(), 1);
+        QVERIFY(w.cmdDisplay != old);
+        QTRY_VERIFY(old.isNull());
+        t.key(Qt::Key_Tab);
+        QTest::keyClick(w.cmdDisplay, Qt::Key_Return);
+        QVERIFY(w.imgPictureNext->isHidden());
+        QCOMPARE(w.picBackGround->image(), whiteBoard());
     }
 
     // The window closes (and perhaps opens again) while a Down key's drop
