@@ -113,6 +113,51 @@ private slots:
         QCOMPARE(made, 0);
     }
 
+    // A system command is taken whole: a launcher number in its low bits
+    // with anything above them is not the launcher's.
+    void commandsAreComparedWhole()
+    {
+        choose(0); // the About entry, as the number the menu sends
+        QCOMPARE(made, 1);
+        const WPARAM high = WPARAM(2) | (WPARAM(1) << (sizeof(WPARAM) * 8 - 1));
+        SendMessage(form.get(), WM_SYSCOMMAND, high, 0);
+        QCOMPARE(made, 1);
+        QVERIFY(!window(2));
+    }
+
+    // One row of the table gives both the menu entry and the window it opens;
+    // a number the table lacks is passed on.
+    void oneRowAddsAWindow()
+    {
+        static int madeByRow = 0;
+        static constexpr LauncherRow rows[] = {
+            {Module1::Separator, u""},
+            {7, u"七巧板", [](Launcher &, QWidget *) -> std::unique_ptr<Form> {
+                 ++madeByRow;
+                 return std::make_unique<CountingForm>();
+             }},
+        };
+        madeByRow = 0;
+        Launcher own(rows);
+        Form1 main(&own);
+        QStringList captions;
+        QAction *seven = nullptr;
+        for (QAction *a : main.findChild<QMenu *>()->actions()) {
+            captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            if (a->text() == QStringLiteral("七巧板"))
+                seven = a;
+        }
+        QCOMPARE(captions, (QStringList{"移动(&M)", "-", "关闭(&C)", "-", "七巧板"}));
+        QVERIFY(seven);
+        seven->trigger();
+        QCOMPARE(madeByRow, 1);
+        QVERIFY(own.window(7) && own.window(7)->isVisible());
+        SendMessage(&main, WM_SYSCOMMAND, 2, 0);
+        QVERIFY(!own.window(2));
+        QCOMPARE(madeByRow, 1);
+        own.clear();
+    }
+
     void otherMessagesAreForwarded()
     {
         // A message that is not a system command goes to the old procedure
