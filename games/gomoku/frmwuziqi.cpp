@@ -69,7 +69,11 @@ void frmWuZiQi::buildMenu()
     size17 = action(sizegame, T::Size17, "size17", true);
     size15 = action(sizegame, T::Size15, "size15", true);
     exitgame = action(menu, T::Exit, "exitgame", false);
+    connectMenu();
+}
 
+void frmWuZiQi::connectMenu()
+{
     connect(newgame, &QAction::triggered, this, &frmWuZiQi::playnewgame);
     connect(backchessAction, &QAction::triggered, this, &frmWuZiQi::backchess);
     connect(model1game, &QAction::triggered, this, [this] { chooseMode(GameMode::Computer); });

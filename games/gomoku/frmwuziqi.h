@@ -49,6 +49,7 @@ protected:
 private:
     // Menus, timers and new games (frmwuziqi.cpp).
     void buildMenu();
+    void connectMenu();
     void buildTimers();
     void connectControls();
     void chooseMode(gomoku::GameMode mode);
