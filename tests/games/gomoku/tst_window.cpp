@@ -33,6 +33,23 @@ void preset(frmWuZiQi &w, std::initializer_list<std::pair<int, int>> stones, int
         w.game().recordMove(row, col, stone);
 }
 
+// A box runs the event loop while it is open, so the timers tick behind it.
+class TickingDialogs final : public platform::DialogService {
+public:
+    TickingDialogs() { platform::setDialogService(this); }
+    ~TickingDialogs() override { platform::setDialogService(nullptr); }
+    std::function<void()> whileOpen;
+    int opened = 0;
+    MsgResult message(QWidget *, const platform::MessageBoxRequest &) override
+    {
+        ++opened;
+        if (whileOpen)
+            whileOpen();
+        return MsgResult::Ok;
+    }
+    QString input(QWidget *, const platform::InputBoxRequest &) override { return {}; }
+};
+
 } // namespace
 
 class TestWindow : public QObject {
@@ -52,6 +69,7 @@ private slots:
     void reopeningKeepsSizeModeAndNames();
     void undoAgainstTheComputer();
     void undoEntryAcrossModes();
+    void ringStaysOffTheBoardBehindTheUndoBox();
     void fullBoardEndsInADraw_data();
     void fullBoardEndsInADraw();
     void playerOneOnTheKeyboard();
@@ -501,6 +519,25 @@ void TestWindow::undoEntryAcrossModes()
         QCOMPARE(w.game().totalstep, int16_t(0));
         w.sysrefreshtimeTick();
     }
+}
+
+// The ring that blinks while "nothing to take back" is shown is drawn on the
+// screen only, as ever: no trace of it is left in the board's image.
+void TestWindow::ringStaysOffTheBoardBehindTheUndoBox()
+{
+    TickingDialogs dialogs;
+    frmWuZiQi w;
+    w.showModeless();
+    WindowDriver d{w};
+    d.hover(8, 8);
+    const QImage board = d.pic()->image();
+    dialogs.whileOpen = [&] {
+        for (int i = 0; i < 3; ++i)
+            w.posTimeTick();
+    };
+    d.trigger("backchess");
+    QCOMPARE(dialogs.opened, 1);
+    QCOMPARE(d.pic()->image(), board);
 }
 
 void TestWindow::fullBoardEndsInADraw_data()
