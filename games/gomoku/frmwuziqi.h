@@ -33,7 +33,8 @@ public:
     bool playerTwoToMove() const { return game_.turn() == gomoku::Turn::PlayerTwo; }
     gomoku::PosXY cursor() const { return {posx, posy}; }
 
-    // The timer handlers, public so tests can tick them.
+    // The timer handlers, public so tests can tick them: the cursor rings
+    // (frmwuziqi_board.cpp), the status panel and the clock (frmwuziqi_play.cpp).
     void posTimeTick();
     void user2posTimeTick();
     void sysrefreshtimeTick();
@@ -74,6 +75,7 @@ private:
     bool askAgain(const QString &text, const QString &title, bool question);
     QString resultTitle() const;
     void backchess();
+    QString timeText() const;
 
     // Drawing (frmwuziqi_board.cpp).
     void drawGrid();
@@ -82,7 +84,6 @@ private:
     void drawRing(int row, int col, bool shown);
     void eraseRing(int row, int col);
     void showCursor();
-    QString timeText() const;
 
     // gomoku::BoardActions
     void eraseStone(gomoku::TwipsPoint centre, int radius) override;

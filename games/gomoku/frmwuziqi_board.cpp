@@ -9,8 +9,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
-#include <QRegularExpression>
 #include <QTimer>
 
 using gomoku::GameMode;
@@ -24,33 +22,6 @@ constexpr int LabelWidth = 80;  // twips, one digit
 constexpr int LabelHeight = 200;
 
 QPointF at(gomoku::TwipsPoint p) { return QPointF(p.x, p.y); }
-
-// A panel text of one or two counts, formatted again only when a count
-// differs from the last call's: the panel refresh runs ten times a second
-// and nearly always finds the same counts.
-class CountText {
-public:
-    explicit CountText(QString pattern)
-        : pattern_(std::move(pattern)), counts_(pattern_.contains(QStringLiteral("%2")) ? 2 : 1)
-    {
-    }
-
-    const QString &operator()(int a, int b = 0)
-    {
-        if (text_.isNull() || a != a_ || b != b_) {
-            a_ = a;
-            b_ = b;
-            text_ = counts_ == 2 ? pattern_.arg(a).arg(b) : pattern_.arg(a);
-        }
-        return text_;
-    }
-
-private:
-    QString pattern_;
-    int counts_;
-    QString text_;
-    int a_ = 0, b_ = 0;
-};
 
 } // namespace
 
@@ -190,51 +161,6 @@ void frmWuZiQi::user2posTimeTick()
     lastposy = posy;
     ui.Text4->setText(QString::number(posy));
     ui.Text3->setText(QString::number(posx));
-}
-
-void frmWuZiQi::sysrefreshtimeTick()
-{
-    // start() on a running timer would restart its interval, and the ring
-    // would never blink.
-    if (playerTwoToMove() && !user2posTime->isActive())
-        user2posTime->start();
-    else if (!playerTwoToMove())
-        user2posTime->stop();
-
-    static CountText steps(toQString(T::StepCount));
-    static CountText allowance(toQString(T::Allowance));
-    static CountText remaining(toQString(T::Remaining));
-    static CountText computerMove(toQString(T::ComputerLast));
-    ui.Label3->setText(steps(game_.totalstep));
-    if (game_.mode() == GameMode::Computer) {
-        const int left = game_.maytotalback - game_.havetotalback;
-        ui.Label6->setText(allowance(game_.maytotalback));
-        ui.Label7->setText(remaining(left));
-        ui.Label9->setText(computerMove(game_.comlastx, game_.comlasty));
-        backchessAction->setEnabled(left > 0);
-        return;
-    }
-    ui.Label6->setText(toQString(T::MouseHint));
-    ui.Label7->setText(toQString(T::KeysHint));
-    ui.Label8->clear();
-    ui.Label8->hide();
-    // Undo is unlimited between two players.
-    game_.havetotalback = 0;
-}
-
-void frmWuZiQi::showTimeTick() { ui.Label15->setText(timeText()); }
-
-// The system's long time format without its time zone, worked out once:
-// the clock shows it every second.
-QString frmWuZiQi::timeText() const
-{
-    static const QLocale locale = QLocale::system();
-    static const QString format = [] {
-        QString f = locale.timeFormat(QLocale::LongFormat);
-        f.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
-        return f.trimmed();
-    }();
-    return locale.toString(clock_(), format);
 }
 
 void frmWuZiQi::eraseStone(gomoku::TwipsPoint centre, int radius)
