@@ -1,16 +1,16 @@
 // Five in a row driven as its window drives it: mouse presses anywhere on the
 // board picture, player two's keys, undo, the status timer, the mode and size
 // menus, closing and opening the window, and the answers to the end-of-game
-// questions. The stones must match the moves made, the win test must agree
-// with a plain count of the line, and the computer must take the point a
-// plain greedy search names.
+// questions. After every operation the game's turn must be the one the rules
+// give, the stones must match the moves made, a move must win exactly when
+// a plain count of its line finds five, and the computer must take the point
+// a plain greedy search names.
 #include "fuzzcheck.h"
 #include "fuzzinput.h"
 
 #include "gomokugame.h"
 #include "numbers.h"
 
-#include <QString>
 
 #include <cmath>
 #include <cstdlib>
@@ -55,8 +55,6 @@ public:
     {
         require(colour == Silver, "grid points are redrawn in silver");
     }
-    void beep() override {}
-    void showMessage(const QString &, const QString &) override { ++messages_; }
 
 private:
     void open()
@@ -74,10 +72,9 @@ private:
             g_.maytotalbacktmp = UndoAllowance;
         }
         mode_ = modeTmp_;
-        g_.newGame(maxTmp_);
+        g_.newGame(maxTmp_, mode_);
         g_.setBaseLength(GomokuGame::boardSide(screenHeight_, g_.MaxNum));
-        userPlay_ = true;
-        user2Key_ = false;
+        turn_ = Turn::PlayerOne;
         stones_.clear();
         require(g_.totalstep == 0 && g_.winneris == 0 && g_.havetotalback == 0, "a new game starts with no counts");
         require(g_.comlastx == -1 && g_.comlasty == -1, "a new game forgets the computer's last point");
@@ -166,26 +163,43 @@ private:
     {
         const PosXY p = pointerTarget();
         pos_ = p;
-        if (!userPlay_ || user2Key_)
+        if (turn_ != Turn::PlayerOne)
             return;
-        if (g_.qipan[p.y][p.x] != Empty)
+        if (refusedAsOccupied(p))
             return;
-        if (place(p.y, p.x, Black) == Black) {
+        const MoveResult r = place(p.y, p.x, Black);
+        if (r == MoveResult::Won) {
             askAgain(); // Yes leaves the finished board with player one to move
             return;
         }
-        if (drawn())
+        if (drawn(r))
             return;
-        userPlay_ = false;
-        if (mode_ == GameMode::Computer)
+        if (mode_ == GameMode::Computer) {
+            turn_ = Turn::Computer;
+            // Nobody else may move while the computer is to.
+            require(g_.play(1 + in_.below(g_.MaxNum), 1 + in_.below(g_.MaxNum)).result == MoveResult::Refused,
+                    "no stone is played out of turn");
+            checkStones();
             computerTurn();
-        else
-            user2Key_ = true;
+        } else {
+            turn_ = Turn::PlayerTwo;
+        }
+    }
+
+    // The same player keeps the turn on an occupied point.
+    bool refusedAsOccupied(PosXY p)
+    {
+        if (g_.qipan[p.y][p.x] == Empty)
+            return false;
+        const int before = g_.totalstep;
+        require(g_.play(p.y, p.x).result == MoveResult::Occupied, "a taken point is refused as occupied");
+        require(g_.totalstep == before && g_.turn() == turn_, "a refused move changes nothing");
+        return true;
     }
 
     void player2Key()
     {
-        if (!user2Key_)
+        if (turn_ != Turn::PlayerTwo)
             return;
         switch (in_.below(5)) {
         case 0: --pos_.x; break;
@@ -200,64 +214,76 @@ private:
 
     void player2Move()
     {
-        if (g_.qipan[pos_.y][pos_.x] != Empty)
+        if (refusedAsOccupied(pos_))
             return;
         if (whiteEnded(place(pos_.y, pos_.x, White)))
             return;
-        userPlay_ = true;
-        user2Key_ = false;
+        turn_ = Turn::PlayerOne;
     }
 
-    // After a white stone: whether the game ended, by a win (Yes starts
-    // anew) or by a full board.
-    bool whiteEnded(int16_t won)
+    // After a white stone: whether the game ended, by a win (the winner
+    // keeps the turn while the question is open; Yes starts anew) or by a
+    // full board.
+    bool whiteEnded(MoveResult r)
     {
-        if (won == White) {
+        if (r == MoveResult::Won) {
+            require(g_.turn() == turn_, "a winner keeps the turn");
             if (askAgain())
                 playnewgame();
             return true;
         }
-        return drawn();
+        return drawn(r);
     }
 
     void computerTurn()
     {
-        const std::optional<PosXY> choice = g_.computerChoice();
-        require(choice.has_value(), "the computer finds a point on a board that is not full");
-        require(choice->x >= 1 && choice->x <= g_.MaxNum && choice->y >= 1 && choice->y <= g_.MaxNum,
-                "the computer's point is on the board");
-        require(g_.qipan[choice->y][choice->x] == Empty, "the computer always chooses an empty point");
-        require(*choice == greedyChoice(), "the computer takes the best attack unless the defence is better");
-        const int16_t won = place(choice->y, choice->x, White);
-        g_.comlastx = choice->x;
-        g_.comlasty = choice->y;
-        if (whiteEnded(won))
+        const std::optional<PosXY> want = greedyChoice();
+        require(want.has_value(), "the computer finds a point on a board that is not full");
+        const Move m = g_.computerMove();
+        require(m.stone == White && m.pos == *want, "the computer takes the best attack unless the defence is better");
+        require(g_.comlastx == want->x && g_.comlasty == want->y, "the computer's point is its last point");
+        if (whiteEnded(placed(m, want->y, want->x, White)))
             return;
-        userPlay_ = true;
+        turn_ = Turn::PlayerOne;
     }
 
-    // A stone on an empty point, recorded and tested as the window does;
-    // gives the win test's result.
-    int16_t place(int row, int col, int16_t colour)
+    // A stone of the side to move on an empty point; gives what it did.
+    MoveResult place(int row, int col, int16_t colour)
     {
-        require(g_.recordMove(row, col, colour), "a move on an empty point of the board is recorded");
+        const Move m = g_.play(row, col);
+        require(m.stone == colour, "the side to move plays its own colour");
+        return placed(m, row, col, colour);
+    }
+
+    // Checks a stone the game placed: where, what, and whether it won.
+    MoveResult placed(const Move &m, int row, int col, int16_t colour)
+    {
+        require(m.pos == PosXY{int16_t(col), int16_t(row)}, "the move reports its point");
+        require(m.result == MoveResult::Placed || m.result == MoveResult::Won || m.result == MoveResult::Draw,
+                "a move on an empty point of the board is made");
         stones_.push_back({row, col, colour});
         checkStones();
-        if (g_.totalstep <= 4)
-            return 0;
-        const int16_t won = g_.IsShengLi(row, col);
-        require(won == (fiveThrough(row, col) ? colour : 0), "the win test finds five or more in a line");
-        require(g_.winneris == won, "winneris keeps the win test's result");
-        return won;
+        const bool five = fiveThrough(row, col);
+        require((m.result == MoveResult::Won) == five, "a move wins exactly when it makes five or more in a line");
+        if (five)
+            require(g_.winneris == colour, "winneris keeps the win test's result");
+        else if (g_.totalstep > 4)
+            require(g_.winneris == 0, "winneris keeps the win test's result");
+        require((m.result == MoveResult::Draw) == (!five && full()), "a move draws exactly when it fills the board");
+        return m.result;
     }
 
-    bool drawn()
+    bool full() const { return int(stones_.size()) == g_.MaxNum * g_.MaxNum; }
+
+    bool drawn(MoveResult r)
     {
-        require(g_.boardFull() == (int(stones_.size()) == g_.MaxNum * g_.MaxNum), "the board is full when every point holds a stone");
-        if (!g_.boardFull())
+        require(g_.boardFull() == full(), "the board is full when every point holds a stone");
+        if (r != MoveResult::Draw)
             return false;
-        userPlay_ = false;
-        user2Key_ = false;
+        turn_ = Turn::Nobody;
+        require(g_.turn() == Turn::Nobody, "nobody moves after a draw");
+        require(g_.play(1, 1).result == MoveResult::Refused && g_.computerMove().result == MoveResult::Refused,
+                "nobody moves after a draw");
         if (askAgain())
             playnewgame();
         return true;
@@ -267,10 +293,9 @@ private:
     {
         const int before = g_.totalstep;
         const int used = g_.havetotalback;
-        const int shown = messages_;
         erased_.clear();
         UndoResult want = UndoResult::TookBack;
-        if (!userPlay_ && mode_ != GameMode::TwoPlayers)
+        if (turn_ != Turn::PlayerOne && mode_ != GameMode::TwoPlayers)
             want = UndoResult::NotYourTurn;
         else if (g_.maytotalback - used <= 0)
             want = UndoResult::AllowanceUsed;
@@ -280,9 +305,15 @@ private:
         if (want == UndoResult::TookBack)
             for (int i = 1; i <= 2; ++i)
                 centres.push_back(g_.pointOf(stones_[stones_.size() - i].row, stones_[stones_.size() - i].col));
-        require(g_.takeBack(mode_, userPlay_, *this) == want, "undo follows the turn, the allowance and the stones");
-        require(messages_ - shown == (want == UndoResult::NothingToTakeBack), "only an undo of nothing tells so");
+        const TakeBack t = g_.takeBack();
+        require(t.result == want, "undo follows the turn, the allowance and the stones");
+        require(g_.turn() == turn_, "undo leaves the turn as it was");
         if (want == UndoResult::TookBack) {
+            for (std::size_t i = 0; i < 2; ++i) {
+                const Stone &s = stones_[stones_.size() - 1 - i];
+                require(t.freed[i] == PosXY{int16_t(s.col), int16_t(s.row)}, "undo frees the last stone, then the one before");
+            }
+            redrawFreed(g_, t.freed, *this);
             stones_.resize(stones_.size() - 2);
             require(g_.totalstep == before - 2 && g_.havetotalback == used + 1, "an undo takes back two stones");
             require(erased_ == centres, "an undo erases the last stone, then the one before");
@@ -386,6 +417,12 @@ private:
     void checkAll() const
     {
         checkStones();
+        if (loaded_) {
+            require(g_.turn() == turn_, "the game's turn is the one the rules give");
+            require(g_.mode() == mode_, "the game plays the mode of its new game");
+        }
+        require(g_.turn() != Turn::PlayerTwo || g_.mode() == GameMode::TwoPlayers, "player two moves only in a game of two");
+        require(g_.turn() != Turn::Computer || g_.mode() == GameMode::Computer, "the computer moves only against a player");
         require(g_.MaxNum == 15 || g_.MaxNum == 17 || g_.MaxNum == 19, "the board has 15, 17 or 19 lines");
         require(g_.totalstep >= 0 && g_.totalstep <= g_.MaxNum * g_.MaxNum, "totalstep stays in range");
         require(g_.maytotalback == UndoAllowance, "every game allows five undos");
@@ -400,15 +437,13 @@ private:
     GomokuGame g_;
     std::vector<Stone> stones_;
     std::vector<TwipsPoint> erased_;
-    int messages_ = 0;
     int screenHeight_ = 0;
     int playtimes_ = 0;
     int maxTmp_ = 19;
     GameMode mode_ = GameMode::Computer;
     GameMode modeTmp_ = GameMode::Computer;
     bool loaded_ = false;
-    bool userPlay_ = true;
-    bool user2Key_ = false;
+    Turn turn_ = Turn::PlayerOne;
     PosXY pos_{1, 1};
 };
 

@@ -52,6 +52,25 @@ BENCHMARK_CAPTURE(choice, centreOpening, centreOpening());
 BENCHMARK_CAPTURE(choice, midGame, midGame());
 BENCHMARK_CAPTURE(choice, nearlyFull, nearlyFull());
 
+// One press of player one as the window makes it: black's stone and its test,
+// the computer's answer, then the undo that takes both back.
+void turn(benchmark::State &state)
+{
+    GomokuGame g = midGame();
+    const GomokuGame::Board stones = g.qipan;
+    const int16_t count = g.totalstep;
+    g.newGame(19);
+    g.qipan = stones;
+    g.totalstep = count;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(g.play(3, 3));
+        benchmark::DoNotOptimize(g.computerMove());
+        benchmark::DoNotOptimize(g.takeBack());
+        g.havetotalback = 0; // an allowance without end
+    }
+}
+BENCHMARK(turn);
+
 void winTest(benchmark::State &state, bool win)
 {
     GomokuGame g;

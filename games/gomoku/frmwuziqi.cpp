@@ -3,10 +3,11 @@
 #include "dialogs.h"
 #include "numbers.h"
 #include "picturebox.h"
+#include "placement.h"
 #include "topmost.h"
 #include "units.h"
 #include "windowtitle.h"
-#include "wuziqicontrols.h"
+#include "wuziqitexts.h"
 
 #include <QAction>
 #include <QEvent>
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -22,17 +24,12 @@
 static void initGomokuResources() { Q_INIT_RESOURCE(gomoku); }
 
 using gomoku::GameMode;
+namespace T = wuziqitexts;
+using platform::toQString;
 
 namespace {
 
-constexpr int StarPoints[] = {4, 10, 16};
-constexpr int LabelWidth = 80;  // twips, one digit
-constexpr int LabelHeight = 200;
-
-QString modeText(GameMode mode)
-{
-    return mode == GameMode::Computer ? QStringLiteral("人机大战") : QStringLiteral("两人对垒");
-}
+QString modeText(GameMode mode) { return toQString(mode == GameMode::Computer ? T::AgainstComputer : T::TwoPlayers); }
 
 } // namespace
 
@@ -41,25 +38,80 @@ frmWuZiQi::frmWuZiQi(QWidget *parent) : platform::Form(parent), clock_([] { retu
     initGomokuResources();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    platform::setPlainWindowTitle(this, QStringLiteral("五子棋"));
+    platform::setPlainWindowTitle(this, toQString(T::Caption));
     setWindowIcon(QIcon(QStringLiteral(":/gomoku/gomoku.png")));
+    buildMenu();
+    buildTimers();
 }
 
 frmWuZiQi::~frmWuZiQi() = default;
 
+void frmWuZiQi::buildMenu()
+{
+    menu = new QMenuBar(this);
+    menu->setNativeMenuBar(false);
+    const auto action = [](QWidget *owner, T::Text text, const char *name, bool checkable) {
+        auto *a = new QAction(toQString(text), owner);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setCheckable(checkable);
+        owner->addAction(a);
+        return a;
+    };
+    newgame = action(menu, T::NewGame, "newgame", false);
+    backchessAction = action(menu, T::TakeBack, "backchess", false);
+    QMenu *optiongame = menu->addMenu(toQString(T::Options));
+    optiongame->setObjectName(QStringLiteral("optiongame"));
+    model1game = action(optiongame, T::ModeComputer, "model1game", true);
+    model2game = action(optiongame, T::ModeTwoPlayers, "model2game", true);
+    QMenu *sizegame = menu->addMenu(toQString(T::BoardSize));
+    sizegame->setObjectName(QStringLiteral("sizegame"));
+    size19 = action(sizegame, T::Size19, "size19", true);
+    size17 = action(sizegame, T::Size17, "size17", true);
+    size15 = action(sizegame, T::Size15, "size15", true);
+    exitgame = action(menu, T::Exit, "exitgame", false);
+    connectMenu();
+}
+
+void frmWuZiQi::connectMenu()
+{
+    connect(newgame, &QAction::triggered, this, &frmWuZiQi::playnewgame);
+    connect(backchessAction, &QAction::triggered, this, &frmWuZiQi::backchess);
+    connect(model1game, &QAction::triggered, this, [this] { chooseMode(GameMode::Computer); });
+    connect(model2game, &QAction::triggered, this, [this] { chooseMode(GameMode::TwoPlayers); });
+    connect(size19, &QAction::triggered, this, [this] { chooseSize(19); });
+    connect(size17, &QAction::triggered, this, [this] { chooseSize(17); });
+    connect(size15, &QAction::triggered, this, [this] { chooseSize(15); });
+    connect(exitgame, &QAction::triggered, this, &frmWuZiQi::closeWindow);
+}
+
+void frmWuZiQi::buildTimers()
+{
+    const auto timer = [this](const char *name, int interval, void (frmWuZiQi::*tick)()) {
+        auto *t = new QTimer(this);
+        t->setObjectName(QString::fromLatin1(name));
+        t->setInterval(interval);
+        connect(t, &QTimer::timeout, this, tick);
+        return t;
+    };
+    user2posTime = timer("user2posTime", 200, &frmWuZiQi::user2posTimeTick);
+    showTime = timer("showTime", 1000, &frmWuZiQi::showTimeTick);
+    sysrefreshtime = timer("sysrefreshtime", 100, &frmWuZiQi::sysrefreshtimeTick);
+    posTime = timer("posTime", 200, &frmWuZiQi::posTimeTick);
+}
+
 void frmWuZiQi::formLoad()
 {
-    // A load never runs inside a handler of the old controls: the launcher
-    // opens the window from the main window's menu.
-    if (ui)
-        delete ui->root;
-    ui = std::make_unique<gomoku::WuZiQiControls>(this);
+    rebuildControls(ui);
+    // The menu bar stays above the fresh controls, which cover the window.
+    menu->raise();
+    backchessAction->setEnabled(true);
+    sysrefreshtime->start();
     connectControls();
 
     playnewgame();
     show();
     playtimes = 1;
-    ui->Label19->setText(modeText(GameModel));
+    ui.Label19->setText(modeText(game_.mode()));
     SetTopMost(this, true);
     if (QScreen *s = screen())
         move(s->availableGeometry().center() - rect().center());
@@ -67,41 +119,27 @@ void frmWuZiQi::formLoad()
 
 void frmWuZiQi::formUnload()
 {
-    for (QTimer *t : {ui->sysrefreshtime, ui->posTime, ui->user2posTime, ui->showTime})
+    for (QTimer *t : {sysrefreshtime, posTime, user2posTime, showTime})
         t->stop();
 }
 
 void frmWuZiQi::connectControls()
 {
-    connect(ui->newgame, &QAction::triggered, this, &frmWuZiQi::playnewgame);
-    connect(ui->backchess, &QAction::triggered, this, &frmWuZiQi::backchess);
-    connect(ui->model1game, &QAction::triggered, this, [this] { chooseMode(GameMode::Computer); });
-    connect(ui->model2game, &QAction::triggered, this, [this] { chooseMode(GameMode::TwoPlayers); });
-    connect(ui->size19, &QAction::triggered, this, [this] { chooseSize(19); });
-    connect(ui->size17, &QAction::triggered, this, [this] { chooseSize(17); });
-    connect(ui->size15, &QAction::triggered, this, [this] { chooseSize(15); });
-    connect(ui->exitgame, &QAction::triggered, this, &frmWuZiQi::closeWindow);
-
-    connect(ui->posTime, &QTimer::timeout, this, &frmWuZiQi::posTimeTick);
-    connect(ui->user2posTime, &QTimer::timeout, this, &frmWuZiQi::user2posTimeTick);
-    connect(ui->sysrefreshtime, &QTimer::timeout, this, &frmWuZiQi::sysrefreshtimeTick);
-    connect(ui->showTime, &QTimer::timeout, this, &frmWuZiQi::showTimeTick);
-
-    connect(ui->backpic, &platform::PictureBox::mouseMoved, this,
+    connect(ui.backpic, &platform::PictureBox::mouseMoved, this,
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPointF pos) {
-                if (!UserPlay)
+                if (!playerOneToMove())
                     return;
                 px = int(platform::roundHalfEven(pos.x()));
                 py = int(platform::roundHalfEven(pos.y()));
             });
-    connect(ui->backpic, &platform::PictureBox::mousePressed, this,
+    connect(ui.backpic, &platform::PictureBox::mousePressed, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF) { backpicMouseDown(button); });
-    ui->backpic->installEventFilter(this);
+    ui.backpic->installEventFilter(this);
 }
 
 bool frmWuZiQi::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!ui || watched != ui->backpic)
+    if (!ui.root || watched != ui.backpic)
         return platform::Form::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         backpicKeyDown(static_cast<QKeyEvent *>(event));
@@ -115,56 +153,54 @@ bool frmWuZiQi::eventFilter(QObject *watched, QEvent *event)
 
 void frmWuZiQi::chooseMode(GameMode mode)
 {
-    ui->model1game->setChecked(mode == GameMode::Computer);
-    ui->model2game->setChecked(mode == GameMode::TwoPlayers);
+    model1game->setChecked(mode == GameMode::Computer);
+    model2game->setChecked(mode == GameMode::TwoPlayers);
     GameModelTMP = mode;
     playnewgame();
 }
 
 void frmWuZiQi::chooseSize(int size)
 {
-    ui->size19->setChecked(size == 19);
-    ui->size17->setChecked(size == 17);
-    ui->size15->setChecked(size == 15);
+    size19->setChecked(size == 19);
+    size17->setChecked(size == 17);
+    size15->setChecked(size == 15);
     maxnumtmp = int16_t(size);
     playnewgame();
 }
 
 void frmWuZiQi::applyMenuChecks()
 {
-    ui->size19->setChecked(game_.MaxNum == 19);
-    ui->size17->setChecked(game_.MaxNum == 17);
-    ui->size15->setChecked(game_.MaxNum == 15);
-    ui->model1game->setChecked(GameModel == GameMode::Computer);
-    ui->model2game->setChecked(GameModel == GameMode::TwoPlayers);
+    size19->setChecked(game_.MaxNum == 19);
+    size17->setChecked(game_.MaxNum == 17);
+    size15->setChecked(game_.MaxNum == 15);
+    model1game->setChecked(game_.mode() == GameMode::Computer);
+    model2game->setChecked(game_.mode() == GameMode::TwoPlayers);
 }
 
 void frmWuZiQi::playnewgame()
 {
     if (playtimes++ == 0) {
-        GameModel = GameModelTMP = GameMode::Computer;
+        GameModelTMP = GameMode::Computer;
         maxnumtmp = gomoku::MaxBoard;
         game_.maytotalbacktmp = gomoku::UndoAllowance;
-    } else {
-        GameModel = GameModelTMP;
     }
-    // Also resets the board, the counters and the allowance of the game.
-    game_.newGame(maxnumtmp);
+    // Also resets the board, the counters and the allowance, and gives
+    // player one the turn.
+    game_.newGame(maxnumtmp, GameModelTMP);
     // The cursor follows the mouse only on the next ring tick; until then it
     // must not point past the edge of a smaller board.
     keepCursorOnBoard();
     applyMenuChecks();
 
-    ui->Label19->setText(modeText(GameModel));
-    playuser2key = false;
-    if (GameModel == GameMode::TwoPlayers) {
+    ui.Label19->setText(modeText(game_.mode()));
+    if (game_.mode() == GameMode::TwoPlayers) {
         calluser2postimefirst = true;
-        ui->user2posTime->stop();
+        user2posTime->stop();
     }
 
-    ui->posTime->stop();
-    ui->sysrefreshtime->stop();
-    platform::PictureBox *pic = ui->backpic;
+    posTime->stop();
+    sysrefreshtime->stop();
+    platform::PictureBox *pic = ui.backpic;
     pic->setAutoRedraw(true);
     applyGeometry();
     pic->cls();
@@ -177,14 +213,14 @@ void frmWuZiQi::playnewgame()
     placeLabels();
     pic->setAutoRedraw(false);
 
-    ui->Label6->setText(QStringLiteral("共可以悔%1步棋。").arg(game_.maytotalback));
-    ui->Label7->setText(QStringLiteral("您还可悔%1步棋！").arg(game_.maytotalback - game_.havetotalback));
+    ui.Label6->setText(toQString(T::Allowance).arg(game_.maytotalback));
+    ui.Label7->setText(toQString(T::Remaining).arg(game_.maytotalback - game_.havetotalback));
 
-    ui->posTime->start();
-    ui->sysrefreshtime->start();
-    UserPlay = true;
-    ui->showTime->stop();
-    ui->Text1->clear();
+    posTime->start();
+    sysrefreshtime->start();
+    showTime->stop();
+    ui.Text1->clear();
+    showCursor();
 
     show();
     askNames();
@@ -201,104 +237,40 @@ void frmWuZiQi::applyGeometry()
 
     baseLegth = gomoku::GomokuGame::boardSide(screenHeight, game_.MaxNum);
     const int side = platform::px(baseLegth);
-    const int menuHeight = ui->menu->sizeHint().height();
+    const int menuHeight = menu->sizeHint().height();
     const int top = menuHeight + 4;
-    ui->menu->setGeometry(0, 0, 1, menuHeight);
-    ui->backpic->setGeometry(0, top, side, side);
-    ui->Frame1->move(side + platform::px(100), top);
+    menu->setGeometry(0, 0, 1, menuHeight);
+    ui.backpic->setGeometry(0, top, side, side);
+    ui.Frame1->move(side + platform::px(100), top);
 
-    const QRect frame = ui->Frame1->geometry();
+    const QRect frame = ui.Frame1->geometry();
     const int width = std::max(int(platform::roundHalfEven(screenWidth * 0.65 / platform::TwipsPerPixel)),
                                frame.right() + 8);
     const int height = std::max(int(platform::roundHalfEven(screenHeight * 0.7 / platform::TwipsPerPixel)),
-                                std::max(frame.bottom(), ui->backpic->geometry().bottom()) + 8);
+                                std::max(frame.bottom(), ui.backpic->geometry().bottom()) + 8);
     setFixedSize(width, height);
-    ui->root->setGeometry(0, 0, width, height);
-    ui->menu->setGeometry(0, 0, width, menuHeight);
-    ui->Line1->setGeometry(0, menuHeight, width, 4);
-}
-
-void frmWuZiQi::drawGrid()
-{
-    platform::PictureBox *pic = ui->backpic;
-    const QColor silver = platform::toQColor(gomoku::Silver);
-    const int sw = game_.subWidth;
-    const int n = game_.MaxNum;
-    for (int i = 1; i <= n; ++i) {
-        pic->line(QPointF(2 * sw, (i + 1) * sw), QPointF((n + 1) * sw, (i + 1) * sw), silver);
-        pic->line(QPointF((i + 1) * sw, 2 * sw), QPointF((i + 1) * sw, (n + 1) * sw), silver);
-    }
-    if (n != gomoku::MaxBoard)
-        return;
-    pic->setFillStyle(platform::FillStyle::Solid);
-    for (const int row : StarPoints) {
-        for (const int col : StarPoints) {
-            const gomoku::TwipsPoint p = game_.pointOf(row, col);
-            pic->circle(QPointF(p.x, p.y), sw / 8.0, silver);
-        }
-    }
-    pic->setFillStyle(platform::FillStyle::Transparent);
-}
-
-void frmWuZiQi::placeLabels()
-{
-    platform::PictureBox *pic = ui->backpic;
-    // Labels are children of the whole widget; the scale starts inside its border.
-    const QPoint origin((pic->width() - pic->clientSize().width()) / 2,
-                        (pic->height() - pic->clientSize().height()) / 2);
-    const int sw = game_.subWidth;
-    const int offset = 80 + game_.chessrad;
-    const auto place = [&](QLabel *l, int left, int top, int width) {
-        l->setGeometry(platform::twipsRect(left, top, width, LabelHeight).translated(origin));
-    };
-    for (int i = 0; i < gomoku::LabelCount; ++i) {
-        QLabel *hen = ui->henLabel1[std::size_t(i)];
-        QLabel *lie = ui->lieLabel1[std::size_t(i)];
-        if (i >= game_.MaxNum) {
-            hen->hide();
-            lie->hide();
-            continue;
-        }
-        const int w = i < 9 ? LabelWidth : 2 * LabelWidth;
-        hen->setText(QString::number(i + 1));
-        lie->setText(QString::number(i + 1));
-        place(hen, (2 * sw - w) - offset, (i + 2) * sw - LabelHeight / 2, w);
-        place(lie, (i + 2) * sw - w / 2, (2 * sw - LabelHeight) - offset, w);
-        hen->show();
-        lie->show();
-    }
-    const int lieLeft = (2 * sw - LabelWidth / 2);
-    const int lieTop = (2 * sw - LabelHeight) - offset;
-    place(ui->charLabelx, lieLeft - LabelWidth * 3 / 2, lieTop, LabelWidth);
-    const int henLeft = (2 * sw - LabelWidth) - offset;
-    const int henTop = 2 * sw - LabelHeight / 2;
-    place(ui->charlabely, henLeft, henTop - LabelHeight, LabelWidth);
+    ui.root->setGeometry(0, 0, width, height);
+    menu->setGeometry(0, 0, width, menuHeight);
+    ui.Line1->setGeometry(0, menuHeight, width, 4);
 }
 
 void frmWuZiQi::askNames()
 {
-    if (GameModel == GameMode::Computer) {
+    const QString one = toQString(T::PlayerOneDefault);
+    if (game_.mode() == GameMode::Computer) {
         if (playusername1.isEmpty())
-            playusername1 = QStringLiteral("Player1");
-        ui->Label18->setText(QStringLiteral("您好！ ") + playusername1);
+            playusername1 = one;
+        ui.Label18->setText(toQString(T::Greeting).arg(playusername1));
         return;
     }
-    playusername1 = platform::inputBox(this, QStringLiteral("请输入玩者一的尊姓大名："), QString(),
-                                       QStringLiteral("Player1"));
+    const QString two = toQString(T::PlayerTwoDefault);
+    playusername1 = platform::inputBox(this, toQString(T::AskPlayerOne), QString(), one);
     if (playusername1.isEmpty())
-        playusername1 = QStringLiteral("Player1");
-    playusername2 = platform::inputBox(this, QStringLiteral("请输入玩者二的尊姓大名："), QString(),
-                                       QStringLiteral("Player2"));
+        playusername1 = one;
+    playusername2 = platform::inputBox(this, toQString(T::AskPlayerTwo), QString(), two);
     if (playusername2.isEmpty())
-        playusername2 = QStringLiteral("Player2");
-    ui->Label18->setText(playusername1 + QStringLiteral(" VS ") + playusername2);
-}
-
-void frmWuZiQi::backchess()
-{
-    ui->backpic->setAutoRedraw(true);
-    game_.takeBack(GameModel, UserPlay, *this);
-    ui->backpic->setAutoRedraw(false);
+        playusername2 = two;
+    ui.Label18->setText(toQString(T::Versus).arg(playusername1, playusername2));
 }
 
 void frmWuZiQi::closeWindow() { close(); }

@@ -1,19 +1,20 @@
 #pragma once
-// The five-in-a-row window: player one on the mouse plays black, the
-// computer or player two on the keyboard plays white.
+// The five-in-a-row window: player one on the mouse (or the board's keys)
+// plays black, the computer or player two on the keyboard plays white. The
+// game holds whose turn it is; the window draws what a move did and asks
+// the players what comes next.
 #include "form.h"
 #include "gomokugame.h"
+#include "wuziqicontrols.h"
 
 #include <QString>
 #include <QTime>
 #include <functional>
-#include <memory>
 
+class QAction;
 class QKeyEvent;
-
-namespace gomoku {
-struct WuZiQiControls;
-}
+class QMenuBar;
+class QTimer;
 
 class frmWuZiQi : public platform::Form, private gomoku::BoardActions {
     Q_OBJECT
@@ -27,12 +28,13 @@ public:
     const gomoku::GomokuGame &game() const { return game_; }
     // For setting up positions in tests.
     gomoku::GomokuGame &game() { return game_; }
-    gomoku::GameMode gameMode() const { return GameModel; }
-    bool playerOneToMove() const { return UserPlay; }
-    bool playerTwoToMove() const { return playuser2key; }
+    gomoku::GameMode gameMode() const { return game_.mode(); }
+    bool playerOneToMove() const { return game_.turn() == gomoku::Turn::PlayerOne; }
+    bool playerTwoToMove() const { return game_.turn() == gomoku::Turn::PlayerTwo; }
     gomoku::PosXY cursor() const { return {posx, posy}; }
 
-    // The timer handlers, public so tests can tick them.
+    // The timer handlers, public so tests can tick them: the cursor rings
+    // (frmwuziqi_board.cpp), the status panel and the clock (frmwuziqi_play.cpp).
     void posTimeTick();
     void user2posTimeTick();
     void sysrefreshtimeTick();
@@ -46,49 +48,59 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Menus and new games (frmwuziqi.cpp).
+    // Menus, timers and new games (frmwuziqi.cpp).
+    void buildMenu();
+    void connectMenu();
+    void buildTimers();
     void connectControls();
     void chooseMode(gomoku::GameMode mode);
     void chooseSize(int size);
     void applyMenuChecks();
     void applyGeometry();
-    void drawGrid();
-    void placeLabels();
     void askNames();
-    void backchess();
+    void closeWindow();
 
-    // Turns (wuziqiturns.cpp). A handler whose window closed returns at once.
+    // Turns (frmwuziqi_play.cpp). A handler whose window closed returns at once.
     void backpicMouseDown(Qt::MouseButton button);
     void backpicKeyDown(QKeyEvent *event);
+    bool playerOneKey(int key);
     void keepCursorOnBoard();
+    void playerOneMove();
     void computerdo1();
     void playuser2do();
-    void countMove(int16_t row, int16_t col, int16_t stone, const QString &mover);
-    bool afterWhiteMove(int row, int col, const QString &text, const QString &title, bool computer);
-    bool boardFullDraw();
+    void refuseOccupied(QTimer *cursorTimer);
+    void countMove(const gomoku::Move &move, const QString &mover);
+    bool afterWhiteMove(const gomoku::Move &move, const QString &text, const QString &title, bool computer);
+    void endInADraw();
     bool askAgain(const QString &text, const QString &title, bool question);
-    void closeWindow();
     QString resultTitle() const;
+    void backchess();
+    QString timeText() const;
 
-    // Drawing (wuziqiboard.cpp).
-    void placeStone(int row, int col, int16_t stone);
+    // Drawing (frmwuziqi_board.cpp).
+    void drawGrid();
+    void placeLabels();
+    void placeStone(const gomoku::Move &move);
     void drawRing(int row, int col, bool shown);
     void eraseRing(int row, int col);
-    QString timeText() const;
+    void showCursor();
 
     // gomoku::BoardActions
     void eraseStone(gomoku::TwipsPoint centre, int radius) override;
     void drawLine(gomoku::TwipsPoint from, gomoku::TwipsPoint to, std::uint32_t colour) override;
     void setPoint(gomoku::TwipsPoint p, std::uint32_t colour) override;
-    void beep() override;
-    void showMessage(const QString &text, const QString &title) override;
 
     gomoku::GomokuGame game_;
-    std::unique_ptr<gomoku::WuZiQiControls> ui;
+    gomoku::WuZiQiControls ui;
     std::function<QTime()> clock_;
 
+    // Menus and timers live across loads.
+    QMenuBar *menu = nullptr;
+    QAction *newgame = nullptr, *backchessAction = nullptr, *model1game = nullptr, *model2game = nullptr;
+    QAction *size19 = nullptr, *size17 = nullptr, *size15 = nullptr, *exitgame = nullptr;
+    QTimer *user2posTime = nullptr, *showTime = nullptr, *sysrefreshtime = nullptr, *posTime = nullptr;
+
     // Kept for the life of the object, across closing and opening again.
-    gomoku::GameMode GameModel = gomoku::GameMode::Computer;
     gomoku::GameMode GameModelTMP = gomoku::GameMode::Computer;
     int16_t maxnumtmp = gomoku::MaxBoard;
     int16_t playtimes = 0;
@@ -96,8 +108,6 @@ private:
     QString playusername2;
 
     int baseLegth = 0;
-    bool UserPlay = false;
-    bool playuser2key = false;
     // Twips; wide enough for any screen.
     int px = 0, py = 0, lastpx = 0, lastpy = 0;
     int16_t posx = 1, posy = 1, lastposx = 1, lastposy = 1;

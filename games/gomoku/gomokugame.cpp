@@ -1,12 +1,12 @@
 #include "gomokugame.h"
 
-#include <QString>
-
 namespace gomoku {
 
-void GomokuGame::newGame(int maxNum)
+void GomokuGame::newGame(int maxNum, GameMode mode)
 {
     MaxNum = maxNum;
+    mode_ = mode;
+    turn_ = Turn::PlayerOne;
     qipan = {};
     totalstep = 0;
     winneris = 0;
@@ -24,6 +24,53 @@ bool GomokuGame::recordMove(int row, int col, int16_t stone)
     stephistory[totalstep - 1] = {static_cast<int16_t>(col), static_cast<int16_t>(row)};
     qipan[row][col] = stone;
     return true;
+}
+
+Move GomokuGame::play(int row, int col)
+{
+    const PosXY pos{static_cast<int16_t>(col), static_cast<int16_t>(row)};
+    if ((turn_ != Turn::PlayerOne && turn_ != Turn::PlayerTwo) || !onBoard(row) || !onBoard(col))
+        return {MoveResult::Refused, pos};
+    if (qipan[row][col] != Empty)
+        return {MoveResult::Occupied, pos};
+    return finishMove(row, col, turn_ == Turn::PlayerOne ? Black : White);
+}
+
+Move GomokuGame::computerMove()
+{
+    if (turn_ != Turn::Computer)
+        return {};
+    const std::optional<PosXY> choice = computerChoice();
+    if (!choice) { // a full board, which the last stone already ended
+        turn_ = Turn::Nobody;
+        return {MoveResult::Draw};
+    }
+    comlastx = choice->x;
+    comlasty = choice->y;
+    return finishMove(choice->y, choice->x, White);
+}
+
+// Records the stone and tests it; the win test needs five stones on the board.
+Move GomokuGame::finishMove(int row, int col, int16_t stone)
+{
+    const PosXY pos{static_cast<int16_t>(col), static_cast<int16_t>(row)};
+    if (!recordMove(row, col, stone))
+        return {MoveResult::Refused, pos};
+    if (totalstep > 4 && IsShengLi(row, col) == stone)
+        return {MoveResult::Won, pos, stone};
+    if (boardFull()) {
+        turn_ = Turn::Nobody;
+        return {MoveResult::Draw, pos, stone};
+    }
+    turn_ = nextTurn();
+    return {MoveResult::Placed, pos, stone};
+}
+
+Turn GomokuGame::nextTurn() const
+{
+    if (turn_ != Turn::PlayerOne)
+        return Turn::PlayerOne;
+    return mode_ == GameMode::Computer ? Turn::Computer : Turn::PlayerTwo;
 }
 
 int16_t GomokuGame::IsShengLi(int qpHang, int qpLie)
@@ -62,50 +109,39 @@ int16_t GomokuGame::IsShengLi(int qpHang, int qpLie)
     return 0;
 }
 
-UndoResult GomokuGame::takeBack(GameMode mode, bool userPlay, BoardActions &view)
+TakeBack GomokuGame::takeBack()
 {
-    if (!userPlay && mode != GameMode::TwoPlayers)
-        return UndoResult::NotYourTurn;
+    if (turn_ != Turn::PlayerOne && mode_ != GameMode::TwoPlayers)
+        return {UndoResult::NotYourTurn};
     if (maytotalback - havetotalback <= 0)
-        return UndoResult::AllowanceUsed;
-    if (totalstep < 2) {
-        view.showMessage(QStringLiteral("唉，无棋可悔！"), QStringLiteral("温馨提示"));
-        return UndoResult::NothingToTakeBack;
-    }
-    view.beep();
-    PosXY &a = stephistory[totalstep - 1];
-    PosXY &b = stephistory[totalstep - 2];
-    const TwipsPoint pa = pointOf(a);
-    const TwipsPoint pb = pointOf(b);
-    view.eraseStone(pa, chessrad);
-    view.eraseStone(pb, chessrad);
-    restoreGrid(pa, view);
-    restoreGrid(pb, view);
-    restorePoints(pa, view);
-    restorePoints(pb, view);
-    qipan[a.y][a.x] = Empty;
-    qipan[b.y][b.x] = Empty;
-    a = {};
-    b = {};
+        return {UndoResult::AllowanceUsed};
+    if (totalstep < 2)
+        return {UndoResult::NothingToTakeBack};
+    TakeBack undo{UndoResult::TookBack, {stephistory[totalstep - 1], stephistory[totalstep - 2]}};
+    for (const PosXY p : undo.freed)
+        qipan[p.y][p.x] = Empty;
+    stephistory[totalstep - 1] = {};
+    stephistory[totalstep - 2] = {};
     totalstep -= 2;
     ++havetotalback;
-    return UndoResult::TookBack;
+    return undo;
 }
 
-void GomokuGame::restoreGrid(TwipsPoint p, BoardActions &view) const
+void redrawFreed(const GomokuGame &game, const std::array<PosXY, 2> &freed, BoardActions &view)
 {
-    view.drawLine({p.x, p.y - chessrad}, {p.x, p.y + chessrad}, Silver);
-    view.drawLine({p.x - chessrad, p.y}, {p.x + chessrad, p.y}, Silver);
-}
-
-// The segments' end points again, for a line drawing that leaves its last
-// point out.
-void GomokuGame::restorePoints(TwipsPoint p, BoardActions &view) const
-{
-    view.setPoint({p.x, p.y - chessrad}, Silver);
-    view.setPoint({p.x, p.y + chessrad}, Silver);
-    view.setPoint({p.x - chessrad, p.y}, Silver);
-    view.setPoint({p.x + chessrad, p.y}, Silver);
+    const int r = game.chessrad;
+    std::array<TwipsPoint, 2> at{};
+    for (std::size_t i = 0; i < freed.size(); ++i) {
+        at[i] = game.pointOf(freed[i]);
+        view.eraseStone(at[i], r);
+    }
+    for (const TwipsPoint p : at) {
+        view.drawLine({p.x, p.y - r}, {p.x, p.y + r}, Silver);
+        view.drawLine({p.x - r, p.y}, {p.x + r, p.y}, Silver);
+    }
+    for (const TwipsPoint p : at)
+        for (const TwipsPoint q : {TwipsPoint{p.x, p.y - r}, {p.x, p.y + r}, {p.x - r, p.y}, {p.x + r, p.y}})
+            view.setPoint(q, Silver);
 }
 
 } // namespace gomoku

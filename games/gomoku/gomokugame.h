@@ -10,8 +10,6 @@
 #include <cstdint>
 #include <optional>
 
-class QString;
-
 namespace gomoku {
 
 inline constexpr int16_t Empty = 0;
@@ -40,10 +38,28 @@ struct TwipsPoint {
 
 enum class GameMode : int16_t { Computer = 1, TwoPlayers = -1 };
 
+// Whose stone comes next. Nobody moves once a full board has ended the game.
+enum class Turn { PlayerOne, Computer, PlayerTwo, Nobody };
+
+// What a move did. Refused: not that side's turn, or a point off the board.
+enum class MoveResult { Placed, Won, Draw, Occupied, Refused };
+
+struct Move {
+    MoveResult result = MoveResult::Refused;
+    PosXY pos{};           // the point played or refused
+    int16_t stone = Empty; // the stone placed; Empty when none was
+};
+
 enum class UndoResult { NotYourTurn, AllowanceUsed, NothingToTakeBack, TookBack };
 
-// What the undo asks of the window; all drawing goes to the board's
-// persistent image.
+struct TakeBack {
+    UndoResult result = UndoResult::NotYourTurn;
+    // The points emptied, the last stone first; only with TookBack.
+    std::array<PosXY, 2> freed{};
+};
+
+// The drawing a window does for the board picture; all of it goes to the
+// board's persistent image.
 class BoardActions {
 public:
     virtual ~BoardActions() = default;
@@ -51,9 +67,6 @@ public:
     virtual void eraseStone(TwipsPoint centre, int radius) = 0;
     virtual void drawLine(TwipsPoint from, TwipsPoint to, std::uint32_t colour) = 0;
     virtual void setPoint(TwipsPoint p, std::uint32_t colour) = 0;
-    virtual void beep() = 0;
-    // A system-modal box with a question icon and only an OK button.
-    virtual void showMessage(const QString &text, const QString &title) = 0;
 };
 
 // The best point of one pass of the computer's choice; a pass only keeps a
@@ -68,8 +81,21 @@ public:
     using Board = std::array<std::array<int16_t, GridSide>, GridSide>;
 
     // Clears the board and the counters for a game of maxNum lines (15, 17
-    // or 19). The history is not cleared: it is written as moves are made.
-    void newGame(int maxNum);
+    // or 19) in that mode, player one to move. The history is not cleared:
+    // it is written as moves are made.
+    void newGame(int maxNum, GameMode mode = GameMode::Computer);
+
+    GameMode mode() const { return mode_; }
+    Turn turn() const { return turn_; }
+
+    // The stone of the player to move, player one's black or player two's
+    // white, at (row, col). The turn passes on unless the point is taken or
+    // the stone won: a winner keeps the turn, so player one may play on from
+    // a won position. A full board ends the game with nobody to move.
+    Move play(int row, int col);
+    // The computer's white stone on its turn, at the point it chooses; it
+    // becomes the computer's last point. The turn then passes as for play().
+    Move computerMove();
 
     // The side of the square board picture for a screen of that height in
     // twips. Wide integers: tall screens exceed 16 bits.
@@ -79,8 +105,9 @@ public:
     TwipsPoint pointOf(int row, int col) const;
     TwipsPoint pointOf(PosXY p) const { return pointOf(p.y, p.x); }
 
-    // The caller makes sure the point is empty. Refused (false, nothing
-    // written) off the board or with the history full.
+    // Sets up a position: the turn stays as it is. The caller makes sure the
+    // point is empty. Refused (false, nothing written) off the board or with
+    // the history full.
     bool recordMove(int row, int col, int16_t stone);
     bool boardFull() const { return totalstep >= MaxNum * MaxNum; }
 
@@ -89,8 +116,9 @@ public:
     int16_t IsShengLi(int qpHang, int qpLie);
 
     // Takes back the last two stones if the turn, the allowance and the board
-    // allow it, redrawing through the window.
-    UndoResult takeBack(GameMode mode, bool userPlay, BoardActions &view);
+    // allow it. The turn stays as it is. Against the computer only player one
+    // may take back; between two players either may.
+    TakeBack takeBack();
 
     // The intersection nearest to a point of the board picture (twips), kept
     // on the board.
@@ -126,14 +154,23 @@ public:
     int chessrad = 0;
 
 private:
+    Move finishMove(int row, int col, int16_t stone);
+    Turn nextTurn() const;
+
+    GameMode mode_ = GameMode::Computer;
+    Turn turn_ = Turn::PlayerOne;
+
     struct Scores {
         int white = 1;
         int black = 1;
     };
     Scores lineScores(int r, int k) const;
     bool onBoard(int i) const { return i >= 1 && i <= MaxNum; }
-    void restoreGrid(TwipsPoint p, BoardActions &view) const;
-    void restorePoints(TwipsPoint p, BoardActions &view) const;
 };
+
+// Draws the board under the points an undo emptied, through the window:
+// both stones erased, the last first, then the grid lines under them, then
+// the lines' end points, which a line drawing leaves out.
+void redrawFreed(const GomokuGame &game, const std::array<PosXY, 2> &freed, BoardActions &view);
 
 } // namespace gomoku

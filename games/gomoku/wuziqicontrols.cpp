@@ -2,19 +2,17 @@
 
 #include "fonts.h"
 #include "picturebox.h"
+#include "placement.h"
 #include "units.h"
+#include "wuziqitexts.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
+#include <QEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -24,11 +22,66 @@ namespace gomoku {
 
 namespace {
 
+namespace T = wuziqitexts;
+using platform::Place;
+
 constexpr std::uint32_t Grey = 0x00808080;
 constexpr std::uint32_t Yellow = 0x0000FFFF;
 constexpr std::uint32_t Red = 0x000000FF;
 constexpr std::uint32_t Green = 0x0000FF00;
 constexpr std::uint32_t DarkBlue = 0x00800000;
+constexpr std::uint32_t Black = 0x00000000;
+
+constexpr platform::FontSpec Song9{};
+
+// The panel is laid out by the fonts it finds, so its rows give a cell of
+// their frame's grid instead of a rectangle.
+enum class Look { Plain, Wrap, TwoLines, Top };
+struct Cell {
+    QLabel *WuZiQiControls::*label;
+    Place place;
+    int row, column;
+    Look look = Look::Plain;
+};
+
+constexpr Cell TimeCells[] = {
+    {&WuZiQiControls::Label16, {"Label16", {}, T::StartTime, Song9}, 0, 0},
+    {&WuZiQiControls::Label14, {"Label14", {}, {}, Song9}, 0, 1},
+    {&WuZiQiControls::Label17, {"Label17", {}, T::CurrentTime, Song9}, 1, 0},
+    {&WuZiQiControls::Label15, {"Label15", {}, {}, Song9}, 1, 1},
+};
+
+constexpr Cell PositionCells[] = {
+    {&WuZiQiControls::Label1, {"Label1", {}, T::Row, Song9}, 0, 0},
+    {&WuZiQiControls::Label2, {"Label2", {}, T::Column, Song9}, 1, 0},
+};
+// Read-only boxes beside those labels, named after them.
+constexpr Place PositionBoxes[] = {
+    {"Text4", {}, T::Zero, Song9, T::RowName},
+    {"Text3", {}, T::Zero, Song9, T::ColumnName},
+};
+
+constexpr Cell StepCells[] = {
+    {&WuZiQiControls::Label4, {"Label4", {}, T::One, Song9}, 0, 0, Look::Top},
+    {&WuZiQiControls::Label3, {"Label3", {}, T::StepsDesign, Song9}, 0, 1, Look::Wrap},
+    {&WuZiQiControls::Label5, {"Label5", {}, T::Two, Song9}, 1, 0, Look::Top},
+    {&WuZiQiControls::Label6, {"Label6", {}, T::AllowanceDesign, Song9}, 1, 1, Look::TwoLines},
+    {&WuZiQiControls::Label7, {"Label7", {}, T::UsedDesign, Song9}, 2, 1, Look::TwoLines},
+    {&WuZiQiControls::Label8, {"Label8", {}, T::Three, Song9}, 3, 0, Look::Top},
+    {&WuZiQiControls::Label9, {"Label9", {}, T::LastMoveDesign, Song9}, 3, 1, Look::TwoLines},
+};
+
+constexpr Place PanelFrame{"Frame1", {0, 0, PanelWidth, PanelHeight}, T::Panel, Song9};
+constexpr Place PositionFrame{"Frame2", {}, T::Position};
+constexpr Place StepFrame{"Frame4", {}, T::Steps};
+constexpr Place RuleFrame{"Frame5", {}, T::Rules};
+constexpr Place ModeLabel{"Label19", {}};
+constexpr Place GreetingLabel{"Label18", {}};
+constexpr Place RuleLabel{"Label11", {}, T::RuleText, Song9};
+constexpr Place HistoryLabel{"Label10", {}, T::History, Song9};
+constexpr Place HistoryBox{"Text1", {}};
+constexpr Place MessageLabel{"messagetext", {}};
+constexpr Place Board{"backpic", {}, {}, {}, T::BoardName};
 
 // Grey and white lines two pixels wide: a rule cut into the window under the
 // menu bar.
@@ -45,12 +98,46 @@ protected:
     }
 };
 
-QLabel *label(QWidget *parent, const char *name, const QString &text, const QFont &font)
+// A dotted frame just inside the board's border while the board has the
+// keyboard focus; it takes no mouse input and covers none of the board's
+// drawing beyond its one-pixel line.
+class FocusFrame final : public QWidget {
+public:
+    explicit FocusFrame(QWidget *board) : QWidget(board)
+    {
+        setObjectName(QStringLiteral("focusFrame"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        board->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const QSize outer = parentWidget()->size();
+            const QSize inner = static_cast<platform::PictureBox *>(parentWidget())->clientSize();
+            setGeometry(QRect(QPoint((outer.width() - inner.width()) / 2, (outer.height() - inner.height()) / 2),
+                              inner));
+        } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            update();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!parentWidget()->hasFocus())
+            return;
+        QPainter p(this);
+        p.setPen(QPen(Qt::white, 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+QLabel *label(QWidget *parent, const Place &place)
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
+    auto *l = platform::make<QLabel>(parent, place);
     l->setTextFormat(Qt::PlainText);
-    l->setFont(font);
     return l;
 }
 
@@ -67,219 +154,192 @@ void setColours(QWidget *w, std::uint32_t text, std::optional<std::uint32_t> bac
     w->setPalette(pal);
 }
 
-QTimer *timer(QObject *parent, const char *name, int interval)
+QGroupBox *frame(QWidget *parent, const Place &place)
 {
-    auto *t = new QTimer(parent);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setInterval(interval);
-    return t;
+    return platform::make<QGroupBox>(parent, place);
 }
 
-QFont panelFont() { return platform::songTi(9); }
+QGridLayout *grid(QWidget *owner)
+{
+    auto *g = new QGridLayout(owner);
+    g->setContentsMargins(4, 0, 4, 2);
+    g->setVerticalSpacing(1);
+    return g;
+}
 
 } // namespace
 
-WuZiQiControls::WuZiQiControls(QWidget *form) : root(new QWidget(form))
+void WuZiQiControls::build(QWidget *form)
 {
+    root = new QWidget(form);
     root->setObjectName(QStringLiteral("controls"));
-    buildMenu();
     Line1 = new EngravedRule(root);
     Line1->setObjectName(QStringLiteral("Line1"));
     buildBoard();
     buildPanel();
-    sysrefreshtime = timer(root, "sysrefreshtime", 100);
-    posTime = timer(root, "posTime", 200);
-    sysrefreshtime->start();
-}
-
-void WuZiQiControls::buildMenu()
-{
-    menu = new QMenuBar(root);
-    menu->setNativeMenuBar(false);
-    const auto action = [this](QWidget *owner, const QString &text, const char *name, bool checkable) {
-        auto *a = new QAction(text, owner);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setCheckable(checkable);
-        owner->addAction(a);
-        return a;
-    };
-    newgame = action(menu, QStringLiteral("新局(&N)"), "newgame", false);
-    backchess = action(menu, QStringLiteral("悔一步棋(&H)"), "backchess", false);
-    QMenu *optiongame = menu->addMenu(QStringLiteral("设置(&O)"));
-    optiongame->setObjectName(QStringLiteral("optiongame"));
-    model1game = action(optiongame, QStringLiteral("人机大战(&C)"), "model1game", true);
-    model2game = action(optiongame, QStringLiteral("两人对垒(&P)"), "model2game", true);
-    QMenu *sizegame = menu->addMenu(QStringLiteral("棋盘大小(&S)"));
-    sizegame->setObjectName(QStringLiteral("sizegame"));
-    size19 = action(sizegame, QStringLiteral("19X19"), "size19", true);
-    size17 = action(sizegame, QStringLiteral("17X17"), "size17", true);
-    size15 = action(sizegame, QStringLiteral("15X15"), "size15", true);
-    exitgame = action(menu, QStringLiteral("退出(&X)"), "exitgame", false);
 }
 
 void WuZiQiControls::buildBoard()
 {
-    backpic = new platform::PictureBox(root);
-    backpic->setObjectName(QStringLiteral("backpic"));
+    backpic = platform::applyPlace(new platform::PictureBox(root), Board);
     backpic->setBorderStyle(platform::BorderStyle::Sunken);
     backpic->setScaleMode(platform::ScaleMode::Twips);
     backpic->setBackColor(platform::toQColor(Grey));
     backpic->setAutoRedraw(true);
     backpic->setFocusPolicy(Qt::StrongFocus);
+    focusFrame = new FocusFrame(backpic);
 
     QFont digits = platform::songTi(9);
     digits.setPixelSize(10);
-    for (int i = 0; i < LabelCount; ++i) {
-        for (auto *labels : {&henLabel1, &lieLabel1}) {
-            QLabel *l = label(backpic, labels == &henLabel1 ? "henLabel1" : "lieLabel1", QString(), digits);
-            l->setAlignment(Qt::AlignCenter);
-            setColours(l, Yellow, Grey);
-            (*labels)[std::size_t(i)] = l;
-        }
+    const auto numberLabel = [&](const char *name) {
+        QLabel *l = label(backpic, Place{name, {}});
+        l->setFont(digits);
+        l->setAlignment(Qt::AlignCenter);
+        setColours(l, Yellow, Grey);
+        return l;
+    };
+    for (std::size_t i = 0; i < LabelCount; ++i) {
+        henLabel1[i] = numberLabel("henLabel1");
+        lieLabel1[i] = numberLabel("lieLabel1");
     }
-    charLabelx = label(backpic, "charLabelx", QStringLiteral("X"), digits);
-    charlabely = label(backpic, "charlabely", QStringLiteral("Y"), digits);
+    charLabelx = label(backpic, Place{"charLabelx", {}, T::AxisX});
+    charlabely = label(backpic, Place{"charlabely", {}, T::AxisY});
     for (QLabel *l : {charLabelx, charlabely}) {
+        l->setFont(digits);
         l->setAlignment(Qt::AlignCenter);
         setColours(l, Red, std::nullopt);
     }
-    user2posTime = timer(backpic, "user2posTime", 200);
-    showTime = timer(backpic, "showTime", 1000);
 }
 
+// From top to bottom: the mode, the times, the cursor's position, the step
+// counts, the rule, the hidden move record and the message area.
 void WuZiQiControls::buildPanel()
 {
-    const QFont font = panelFont();
-    Frame1 = new QGroupBox(QStringLiteral("温馨提示"), root);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFont(font);
+    Frame1 = frame(root, PanelFrame);
     Frame1->setFixedWidth(platform::px(PanelWidth));
-    Frame1->resize(platform::px(PanelWidth), platform::px(PanelHeight));
-    auto *col = new QVBoxLayout(Frame1);
-    col->setContentsMargins(4, 2, 4, 4);
-    col->setSpacing(2);
-
-    QFont lishu(QStringLiteral("隶书"), 18);
-    lishu.setItalic(true);
-    Label19 = label(Frame1, "Label19", QString(), lishu);
-    setColours(Label19, Green, std::nullopt);
-    Label19->setAlignment(Qt::AlignCenter);
-    col->addWidget(Label19);
-
-    QFont greeting = platform::songTi(10);
-    greeting.setPointSizeF(10.5);
-    Label18 = label(Frame1, "Label18", QString(), greeting);
-    setColours(Label18, DarkBlue, std::nullopt);
-    Label18->hide();
-    col->addWidget(Label18);
-
-    auto *times = new QGridLayout;
-    times->setSpacing(1);
-    Label16 = label(Frame1, "Label16", QStringLiteral("开始时间："), font);
-    Label14 = label(Frame1, "Label14", QString(), font);
-    Label17 = label(Frame1, "Label17", QStringLiteral("当前时间："), font);
-    Label15 = label(Frame1, "Label15", QString(), font);
-    setColours(Label14, 0x00000000, std::nullopt);
-    times->addWidget(Label16, 0, 0);
-    times->addWidget(Label14, 0, 1);
-    times->addWidget(Label17, 1, 0);
-    times->addWidget(Label15, 1, 1);
-    times->setColumnStretch(1, 1);
-    col->addLayout(times);
-
-    Frame2 = new QGroupBox(QStringLiteral("棋子的当前位置"), Frame1);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    auto *pos = new QGridLayout(Frame2);
-    pos->setContentsMargins(4, 0, 4, 2);
-    pos->setVerticalSpacing(1);
-    Label1 = label(Frame2, "Label1", QStringLiteral("所在行(Y)："), font);
-    Label2 = label(Frame2, "Label2", QStringLiteral("所在列(X)："), font);
-    Text4 = new QLineEdit(QStringLiteral("0"), Frame2);
-    Text3 = new QLineEdit(QStringLiteral("0"), Frame2);
-    Text4->setObjectName(QStringLiteral("Text4"));
-    Text3->setObjectName(QStringLiteral("Text3"));
-    for (QLineEdit *t : {Text4, Text3}) {
-        t->setReadOnly(true);
-        t->setFrame(false);
-        t->setFont(font);
-        t->setFocusPolicy(Qt::NoFocus);
-        t->setFixedHeight(t->fontMetrics().height() + 2);
-    }
-    pos->addWidget(Label1, 0, 0);
-    pos->addWidget(Text4, 0, 1);
-    pos->addWidget(Label2, 1, 0);
-    pos->addWidget(Text3, 1, 1);
-    col->addWidget(Frame2);
-
-    col->addWidget(buildStepFrame());
-
-    Frame5 = new QGroupBox(QStringLiteral("规则"), Frame1);
-    Frame5->setObjectName(QStringLiteral("Frame5"));
-    auto *rule = new QVBoxLayout(Frame5);
-    rule->setContentsMargins(4, 0, 4, 2);
-    Label11 = label(Frame5, "Label11", QStringLiteral("执黑先下，双活三无限制，先连五者赢！"), font);
-    Label11->setWordWrap(true);
-    rule->addWidget(Label11);
-    col->addWidget(Frame5);
-
-    Label10 = label(Frame1, "Label10", QStringLiteral("**下棋历史记录**"), font);
-    Label10->hide();
-    col->addWidget(Label10);
-    Text1 = new QPlainTextEdit(Frame1);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setReadOnly(true);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setToolTip(QStringLiteral("显示所有的下棋的历史过程"));
-    Text1->hide();
-    col->addWidget(Text1);
-
-    col->addStretch(1);
-    QFont big = platform::songTi(15);
-    big.setPointSizeF(15.75);
-    messagetext = label(Frame1, "messagetext", QString(), big);
-    messagetext->setWordWrap(true);
-    messagetext->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    messagetext->setFixedHeight(messagetext->fontMetrics().lineSpacing() * 5 + 6);
-    setColours(messagetext, Green, 0x00000000);
-    col->addWidget(messagetext);
+    auto *column = new QVBoxLayout(Frame1);
+    column->setContentsMargins(4, 2, 4, 4);
+    column->setSpacing(2);
+    buildHeader();
+    buildTimes();
+    buildPosition();
+    buildSteps();
+    buildRules();
+    buildHistory();
+    column->addStretch(1);
+    buildMessage();
     // The panel's design height, or more where the fonts need it.
     Frame1->setFixedHeight(std::max(Frame1->height(), Frame1->minimumSizeHint().height()));
 }
 
-QWidget *WuZiQiControls::buildStepFrame()
+void WuZiQiControls::buildHeader()
 {
-    const QFont font = panelFont();
-    Frame4 = new QGroupBox(QStringLiteral("步数统计"), Frame1);
-    Frame4->setObjectName(QStringLiteral("Frame4"));
-    auto *grid = new QGridLayout(Frame4);
-    grid->setContentsMargins(4, 0, 4, 2);
-    grid->setHorizontalSpacing(2);
-    grid->setVerticalSpacing(1);
-    Label4 = label(Frame4, "Label4", QStringLiteral("1:"), font);
-    Label3 = label(Frame4, "Label3", QStringLiteral("共下了0步！"), font);
-    Label5 = label(Frame4, "Label5", QStringLiteral("2:"), font);
-    Label6 = label(Frame4, "Label6", QStringLiteral("共可悔棋步"), font);
-    Label7 = label(Frame4, "Label7", QStringLiteral("已经悔了步棋！"), font);
-    Label8 = label(Frame4, "Label8", QStringLiteral("3:"), font);
-    Label9 = label(Frame4, "Label9", QStringLiteral("计算机上一步棋是(X,Y)！"), font);
-    // Two lines for the texts that wrap in the narrow panel; the layout of a
-    // fixed-size frame would otherwise squeeze them to one.
-    Label3->setWordWrap(true);
-    for (QLabel *l : {Label6, Label7, Label9}) {
-        l->setWordWrap(true);
-        l->setMinimumHeight(2 * l->fontMetrics().lineSpacing());
+    auto *column = static_cast<QVBoxLayout *>(Frame1->layout());
+    QFont lishu(QStringLiteral("隶书"), 18);
+    lishu.setItalic(true);
+    Label19 = label(Frame1, ModeLabel);
+    Label19->setFont(lishu);
+    setColours(Label19, Green, std::nullopt);
+    Label19->setAlignment(Qt::AlignCenter);
+    column->addWidget(Label19);
+
+    QFont greeting = platform::songTi(10);
+    greeting.setPointSizeF(10.5);
+    Label18 = label(Frame1, GreetingLabel);
+    Label18->setFont(greeting);
+    setColours(Label18, DarkBlue, std::nullopt);
+    Label18->hide();
+    column->addWidget(Label18);
+}
+
+void WuZiQiControls::buildTimes()
+{
+    auto *times = new QGridLayout;
+    times->setSpacing(1);
+    for (const Cell &c : TimeCells)
+        times->addWidget(this->*c.label = label(Frame1, c.place), c.row, c.column);
+    setColours(Label14, Black, std::nullopt);
+    times->setColumnStretch(1, 1);
+    static_cast<QVBoxLayout *>(Frame1->layout())->addLayout(times);
+}
+
+void WuZiQiControls::buildPosition()
+{
+    Frame2 = frame(Frame1, PositionFrame);
+    QGridLayout *cells = grid(Frame2);
+    for (const Cell &c : PositionCells)
+        this->*c.label = label(Frame2, c.place);
+    Text4 = platform::make<QLineEdit>(Frame2, PositionBoxes[0]);
+    Text3 = platform::make<QLineEdit>(Frame2, PositionBoxes[1]);
+    for (QLineEdit *t : {Text4, Text3}) {
+        t->setReadOnly(true);
+        t->setFrame(false);
+        t->setFocusPolicy(Qt::NoFocus);
+        t->setFixedHeight(t->fontMetrics().height() + 2);
     }
-    for (QLabel *l : {Label4, Label5, Label8})
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(Label4, 0, 0);
-    grid->addWidget(Label3, 0, 1);
-    grid->addWidget(Label5, 1, 0);
-    grid->addWidget(Label6, 1, 1);
-    grid->addWidget(Label7, 2, 1);
-    grid->addWidget(Label8, 3, 0);
-    grid->addWidget(Label9, 3, 1);
-    grid->setColumnStretch(1, 1);
-    return Frame4;
+    cells->addWidget(Label1, 0, 0);
+    cells->addWidget(Text4, 0, 1);
+    cells->addWidget(Label2, 1, 0);
+    cells->addWidget(Text3, 1, 1);
+    Frame1->layout()->addWidget(Frame2);
+}
+
+void WuZiQiControls::buildSteps()
+{
+    Frame4 = frame(Frame1, StepFrame);
+    QGridLayout *cells = grid(Frame4);
+    cells->setHorizontalSpacing(2);
+    for (const Cell &c : StepCells) {
+        QLabel *l = this->*c.label = label(Frame4, c.place);
+        // Two lines for the texts that wrap in the narrow panel; the layout
+        // of a fixed-size frame would otherwise squeeze them to one.
+        if (c.look == Look::Wrap || c.look == Look::TwoLines)
+            l->setWordWrap(true);
+        if (c.look == Look::TwoLines)
+            l->setMinimumHeight(2 * l->fontMetrics().lineSpacing());
+        if (c.look == Look::Top)
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        cells->addWidget(l, c.row, c.column);
+    }
+    cells->setColumnStretch(1, 1);
+    Frame1->layout()->addWidget(Frame4);
+}
+
+void WuZiQiControls::buildRules()
+{
+    Frame5 = frame(Frame1, RuleFrame);
+    auto *rule = new QVBoxLayout(Frame5);
+    rule->setContentsMargins(4, 0, 4, 2);
+    Label11 = label(Frame5, RuleLabel);
+    Label11->setWordWrap(true);
+    rule->addWidget(Label11);
+    Frame1->layout()->addWidget(Frame5);
+}
+
+void WuZiQiControls::buildHistory()
+{
+    Label10 = label(Frame1, HistoryLabel);
+    Label10->hide();
+    Frame1->layout()->addWidget(Label10);
+    Text1 = platform::make<QPlainTextEdit>(Frame1, HistoryBox);
+    Text1->setReadOnly(true);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setToolTip(platform::toQString(T::HistoryTip));
+    Text1->hide();
+    Frame1->layout()->addWidget(Text1);
+}
+
+void WuZiQiControls::buildMessage()
+{
+    QFont big = platform::songTi(15);
+    big.setPointSizeF(15.75);
+    messagetext = label(Frame1, MessageLabel);
+    messagetext->setFont(big);
+    messagetext->setWordWrap(true);
+    messagetext->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    messagetext->setFixedHeight(messagetext->fontMetrics().lineSpacing() * 5 + 6);
+    setColours(messagetext, Green, Black);
+    Frame1->layout()->addWidget(messagetext);
 }
 
 } // namespace gomoku

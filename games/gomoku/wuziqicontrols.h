@@ -1,17 +1,13 @@
 #pragma once
-// The controls of the five-in-a-row window in their design state. The window
-// builds a fresh set each time it loads, as a form's controls are created
-// anew when it is opened again.
-#include <QObject>
+// The controls of the five-in-a-row window in their design state. The form
+// builds a fresh set at each load, as a form's controls are created anew
+// when it is opened again; its menus and timers live on the form.
 #include <array>
 
-class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenuBar;
 class QPlainTextEdit;
-class QTimer;
 class QWidget;
 
 namespace platform {
@@ -26,37 +22,39 @@ inline constexpr int PanelWidth = 2175;
 inline constexpr int PanelHeight = 6735;
 
 struct WuZiQiControls {
-    // Builds every control as a child of root, which the form owns.
-    explicit WuZiQiControls(QWidget *form);
+    // Builds every control as a child of root, itself a child of form.
+    void build(QWidget *form);
 
-    QWidget *root;
-    QMenuBar *menu;
-    QAction *newgame, *backchess, *model1game, *model2game;
-    QAction *size19, *size17, *size15, *exitgame;
-    QWidget *Line1; // the engraved rule under the menu bar
+    QWidget *root = nullptr;
+    QWidget *Line1 = nullptr; // the engraved rule under the menu bar
 
-    platform::PictureBox *backpic;
+    platform::PictureBox *backpic = nullptr;
+    QWidget *focusFrame = nullptr; // drawn over the board while it has the focus
     std::array<QLabel *, LabelCount> henLabel1{};
     std::array<QLabel *, LabelCount> lieLabel1{};
-    QLabel *charLabelx, *charlabely;
+    QLabel *charLabelx = nullptr, *charlabely = nullptr;
 
-    QTimer *user2posTime, *showTime, *sysrefreshtime, *posTime;
-
-    QGroupBox *Frame1, *Frame2, *Frame4, *Frame5;
-    QLabel *Label19, *Label18;
-    QLabel *Label16, *Label14, *Label17, *Label15;
-    QLabel *Label1, *Label2;
-    QLineEdit *Text4, *Text3;
-    QLabel *Label4, *Label3, *Label5, *Label6, *Label7, *Label8, *Label9;
-    QLabel *Label11, *Label10;
-    QPlainTextEdit *Text1;
-    QLabel *messagetext;
+    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame4 = nullptr, *Frame5 = nullptr;
+    QLabel *Label19 = nullptr, *Label18 = nullptr;
+    QLabel *Label16 = nullptr, *Label14 = nullptr, *Label17 = nullptr, *Label15 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr;
+    QLineEdit *Text4 = nullptr, *Text3 = nullptr;
+    QLabel *Label4 = nullptr, *Label3 = nullptr, *Label5 = nullptr, *Label6 = nullptr;
+    QLabel *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr;
+    QLabel *Label11 = nullptr, *Label10 = nullptr;
+    QPlainTextEdit *Text1 = nullptr;
+    QLabel *messagetext = nullptr;
 
 private:
-    void buildMenu();
     void buildBoard();
     void buildPanel();
-    QWidget *buildStepFrame();
+    void buildHeader();
+    void buildTimes();
+    void buildPosition();
+    void buildSteps();
+    void buildRules();
+    void buildHistory();
+    void buildMessage();
 };
 
 } // namespace gomoku

@@ -24,17 +24,12 @@ public:
     {
         calls << QStringLiteral("pset %1,%2 %3").arg(p.x).arg(p.y).arg(colour, 0, 16);
     }
-    void beep() override { calls << QStringLiteral("beep"); }
-    void showMessage(const QString &text, const QString &title) override
-    {
-        calls << QStringLiteral("message %1 | %2").arg(text, title);
-    }
 };
 
-GomokuGame gameWithMoves(std::initializer_list<std::pair<int, int>> moves)
+GomokuGame gameWithMoves(std::initializer_list<std::pair<int, int>> moves, GameMode mode = GameMode::Computer)
 {
     GomokuGame g;
-    g.newGame(15);
+    g.newGame(15, mode);
     g.setBaseLength(1000 * 17); // subWidth 1000, chessrad 375
     int16_t stone = gomoku::Black;
     for (const auto &[row, col] : moves) {
@@ -55,17 +50,21 @@ private slots:
     void allowanceOfFiveAgainstTheComputer();
 };
 
-// The last stone (A) and the one before (B) are erased, A first, and the
-// grid under each is drawn again before their segment ends are set.
+// The last stone (A) and the one before (B) are freed, A first; the window
+// erases them in that order, and the grid under each is drawn again before
+// their segment ends are set.
 void TestUndo::takesBackTheLastTwoStones()
 {
     GomokuGame g = gameWithMoves({{8, 8}, {7, 7}, {3, 4}, {2, 1}});
     g.comlastx = 1;
     g.comlasty = 2;
+    const gomoku::TakeBack undo = g.takeBack();
+    QCOMPARE(undo.result, UndoResult::TookBack);
+    QCOMPARE(undo.freed[0], (gomoku::PosXY{1, 2}));
+    QCOMPARE(undo.freed[1], (gomoku::PosXY{4, 3}));
     RecordingView view;
-    QCOMPARE(g.takeBack(GameMode::Computer, true, view), UndoResult::TookBack);
+    gomoku::redrawFreed(g, undo.freed, view);
     QCOMPARE(view.calls, (QStringList{
-                             "beep",
                              "erase 2000,3000 r375",
                              "erase 5000,4000 r375",
                              "line 2000,2625-2000,3375 c0c0c0",
@@ -91,9 +90,9 @@ void TestUndo::takesBackTheLastTwoStones()
     QCOMPARE(g.havetotalback, int16_t(1));
     QCOMPARE(g.comlastx, int16_t(1));
     QCOMPARE(g.comlasty, int16_t(2));
+    QCOMPARE(g.turn(), gomoku::Turn::PlayerOne);
 
-    view.calls.clear();
-    QCOMPARE(g.takeBack(GameMode::Computer, true, view), UndoResult::TookBack);
+    QCOMPARE(g.takeBack().result, UndoResult::TookBack);
     QCOMPARE(g.totalstep, int16_t(0));
     QCOMPARE(g.qipan, GomokuGame::Board{});
 }
@@ -105,24 +104,19 @@ void TestUndo::refusals_data()
     QTest::addColumn<int>("stones");
     QTest::addColumn<int>("used");
     QTest::addColumn<int>("result");
-    QTest::addColumn<QStringList>("calls");
 
-    const QStringList none;
-    const QStringList nothing{"message 唉，无棋可悔！ | 温馨提示"};
     const int computer = int(GameMode::Computer);
     const int two = int(GameMode::TwoPlayers);
     QTest::newRow("against the computer, not player one's turn")
-        << computer << false << 3 << 0 << int(UndoResult::NotYourTurn) << none;
-    QTest::newRow("two players, player two's turn")
-        << two << false << 3 << 0 << int(UndoResult::TookBack) << QStringList{"beep"};
-    QTest::newRow("allowance used, refused without a message")
-        << computer << true << 1 << 5 << int(UndoResult::AllowanceUsed) << none;
-    QTest::newRow("one stone")
-        << computer << true << 1 << 0 << int(UndoResult::NothingToTakeBack) << nothing;
-    QTest::newRow("no stone, two players")
-        << two << false << 0 << 0 << int(UndoResult::NothingToTakeBack) << nothing;
+        << computer << false << 3 << 0 << int(UndoResult::NotYourTurn);
+    QTest::newRow("two players, player two's turn") << two << false << 3 << 0 << int(UndoResult::TookBack);
+    QTest::newRow("allowance used, refused") << computer << true << 1 << 5 << int(UndoResult::AllowanceUsed);
+    QTest::newRow("one stone") << computer << true << 1 << 0 << int(UndoResult::NothingToTakeBack);
+    QTest::newRow("no stone, two players") << two << true << 0 << 0 << int(UndoResult::NothingToTakeBack);
+    QTest::newRow("one stone, player two's turn") << two << false << 1 << 0 << int(UndoResult::NothingToTakeBack);
 }
 
+// The turn comes from play: the last stone played, not set up, hands it on.
 void TestUndo::refusals()
 {
     QFETCH(int, mode);
@@ -130,22 +124,28 @@ void TestUndo::refusals()
     QFETCH(int, stones);
     QFETCH(int, used);
     QFETCH(int, result);
-    QFETCH(QStringList, calls);
-    GomokuGame g = gameWithMoves({{8, 8}, {7, 7}, {7, 8}});
-    while (g.totalstep > stones) {
-        const gomoku::PosXY p = g.stephistory[--g.totalstep];
-        g.qipan[p.y][p.x] = 0;
+    const std::pair<int, int> moves[] = {{8, 8}, {7, 7}, {7, 8}};
+    GomokuGame g = gameWithMoves({}, GameMode(mode));
+    for (int i = 0; i < stones; ++i) {
+        const auto [row, col] = moves[i];
+        if (i == stones - 1 && !userPlay)
+            QCOMPARE(g.play(row, col).result, gomoku::MoveResult::Placed);
+        else
+            g.recordMove(row, col, i % 2 ? gomoku::White : gomoku::Black);
     }
     g.havetotalback = int16_t(used);
     const GomokuGame::Board before = g.qipan;
-    RecordingView view;
-    QCOMPARE(int(g.takeBack(GameMode(mode), userPlay, view)), result);
-    QCOMPARE(view.calls.mid(0, calls.size()), calls);
+    const gomoku::Turn turn = g.turn();
+    const gomoku::TakeBack undo = g.takeBack();
+    QCOMPARE(int(undo.result), result);
+    QCOMPARE(g.turn(), turn);
     if (result != int(UndoResult::TookBack)) {
-        QCOMPARE(view.calls.size(), calls.size());
+        QCOMPARE(undo.freed[0], gomoku::PosXY{});
         QCOMPARE(g.qipan, before);
         QCOMPARE(g.totalstep, int16_t(stones));
         QCOMPARE(g.havetotalback, int16_t(used));
+    } else {
+        QCOMPARE(g.totalstep, int16_t(stones - 2));
     }
 }
 
@@ -153,11 +153,10 @@ void TestUndo::allowanceOfFiveAgainstTheComputer()
 {
     GomokuGame g = gameWithMoves({{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7},
                                   {1, 8}, {1, 9}, {1, 10}, {1, 11}, {1, 12}, {1, 13}, {1, 14}});
-    RecordingView view;
     for (int i = 0; i < gomoku::UndoAllowance; ++i)
-        QCOMPARE(g.takeBack(GameMode::Computer, true, view), UndoResult::TookBack);
+        QCOMPARE(g.takeBack().result, UndoResult::TookBack);
     QCOMPARE(g.totalstep, int16_t(4));
-    QCOMPARE(g.takeBack(GameMode::Computer, true, view), UndoResult::AllowanceUsed);
+    QCOMPARE(g.takeBack().result, UndoResult::AllowanceUsed);
     QCOMPARE(g.totalstep, int16_t(4));
 
     // A new game restores the allowance.

@@ -4,6 +4,7 @@
 #include "windowtitle.h"
 #include "windowdriver.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -32,6 +33,23 @@ void preset(frmWuZiQi &w, std::initializer_list<std::pair<int, int>> stones, int
         w.game().recordMove(row, col, stone);
 }
 
+// A box runs the event loop while it is open, so the timers tick behind it.
+class TickingDialogs final : public platform::DialogService {
+public:
+    TickingDialogs() { platform::setDialogService(this); }
+    ~TickingDialogs() override { platform::setDialogService(nullptr); }
+    std::function<void()> whileOpen;
+    int opened = 0;
+    MsgResult message(QWidget *, const platform::MessageBoxRequest &) override
+    {
+        ++opened;
+        if (whileOpen)
+            whileOpen();
+        return MsgResult::Ok;
+    }
+    QString input(QWidget *, const platform::InputBoxRequest &) override { return {}; }
+};
+
 } // namespace
 
 class TestWindow : public QObject {
@@ -51,8 +69,12 @@ private slots:
     void reopeningKeepsSizeModeAndNames();
     void undoAgainstTheComputer();
     void undoEntryAcrossModes();
+    void ringStaysOffTheBoardBehindTheUndoBox();
     void fullBoardEndsInADraw_data();
     void fullBoardEndsInADraw();
+    void playerOneOnTheKeyboard();
+    void boardTellsItsPointToScreenReaders();
+    void focusableControlsAreNamedAndShowTheFocus();
 };
 
 void TestWindow::firstGameAgainstTheComputer()
@@ -499,6 +521,25 @@ void TestWindow::undoEntryAcrossModes()
     }
 }
 
+// The ring that blinks while "nothing to take back" is shown is drawn on the
+// screen only, as ever: no trace of it is left in the board's image.
+void TestWindow::ringStaysOffTheBoardBehindTheUndoBox()
+{
+    TickingDialogs dialogs;
+    frmWuZiQi w;
+    w.showModeless();
+    WindowDriver d{w};
+    d.hover(8, 8);
+    const QImage board = d.pic()->image();
+    dialogs.whileOpen = [&] {
+        for (int i = 0; i < 3; ++i)
+            w.posTimeTick();
+    };
+    d.trigger("backchess");
+    QCOMPARE(dialogs.opened, 1);
+    QCOMPARE(d.pic()->image(), board);
+}
+
 void TestWindow::fullBoardEndsInADraw_data()
 {
     QTest::addColumn<int>("size");
@@ -536,6 +577,108 @@ void TestWindow::fullBoardEndsInADraw()
     }
     QCOMPARE(w.game().totalstep, int16_t(0));
     QVERIFY(w.playerOneToMove());
+}
+
+// The arrows move player one's ring and Enter or Space plays there, as a
+// press does; the mouse takes the ring back once it moves.
+void TestWindow::playerOneOnTheKeyboard()
+{
+    ScriptedDialogs dialogs;
+    frmWuZiQi w;
+    w.showModeless();
+    WindowDriver d{w};
+    d.hover(5, 5);
+    const int beeps = platform::beepCount();
+    d.keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Down});
+    QCOMPARE(w.cursor(), (gomoku::PosXY{7, 6}));
+    QCOMPARE(w.findChild<QLineEdit *>("Text3")->text(), QStringLiteral("7"));
+    QCOMPARE(w.findChild<QLineEdit *>("Text4")->text(), QStringLiteral("6"));
+    QCOMPARE(platform::beepCount(), beeps);
+    d.keys({Qt::Key_Return});
+    QCOMPARE(w.game().qipan[6][7], gomoku::Black);
+    QCOMPARE(w.game().totalstep, int16_t(2));
+    QVERIFY(w.playerOneToMove());
+    d.keys({Qt::Key_Space});
+    QCOMPARE(d.text("messagetext"), QStringLiteral("对不起，该位置已有棋子，请换个位置下子！"));
+    d.keys({Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left,
+            Qt::Key_Up, Qt::Key_Space});
+    QCOMPARE(w.game().qipan[5][1], gomoku::Black);
+    d.hover(12, 12);
+    QCOMPARE(w.cursor(), (gomoku::PosXY{12, 12}));
+
+    // Player two's keys stay theirs, and player one's keys wait their turn.
+    dialogs.answer(QStringLiteral("Ann"));
+    dialogs.answer(QStringLiteral("Bob"));
+    d.trigger("model2game");
+    d.click(10, 10);
+    d.keys({Qt::Key_Space, Qt::Key_Up});
+    QCOMPARE(w.game().totalstep, int16_t(1));
+    QCOMPARE(w.cursor(), (gomoku::PosXY{10, 9}));
+    d.keys({Qt::Key_Return});
+    QCOMPARE(w.game().qipan[9][10], gomoku::White);
+}
+
+void TestWindow::boardTellsItsPointToScreenReaders()
+{
+    ScriptedDialogs dialogs;
+    frmWuZiQi w;
+    w.showModeless();
+    WindowDriver d{w};
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(d.pic());
+    QVERIFY(board);
+    QCOMPARE(board->text(QAccessible::Name), QStringLiteral("棋盘"));
+    d.hover(3, 5);
+    QCOMPARE(board->text(QAccessible::Description), QStringLiteral("第3行第5列，空"));
+    d.click(10, 10);
+    QCOMPARE(board->text(QAccessible::Description), QStringLiteral("第10行第10列，黑子"));
+    d.hover(9, 9);
+    QCOMPARE(board->text(QAccessible::Description), QStringLiteral("第9行第9列，白子"));
+    d.keys({Qt::Key_Down});
+    QCOMPARE(board->text(QAccessible::Description), QStringLiteral("第10行第9列，空"));
+    d.trigger("backchess");
+    d.hover(10, 10);
+    QCOMPARE(board->text(QAccessible::Description), QStringLiteral("第10行第10列，空"));
+}
+
+// Every control the keyboard reaches has a name of its own, and the board
+// shows a frame while it has the focus.
+void TestWindow::focusableControlsAreNamedAndShowTheFocus()
+{
+    ScriptedDialogs dialogs;
+    frmWuZiQi w;
+    w.showModeless();
+    WindowDriver d{w};
+    QStringList names;
+    for (QWidget *c : w.findChildren<QWidget *>()) {
+        if (!(c->focusPolicy() & Qt::TabFocus) || !c->isVisibleTo(&w))
+            continue;
+        const QString name = QAccessible::queryAccessibleInterface(c)->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), qPrintable(c->objectName()));
+        QVERIFY2(!names.contains(name), qPrintable(name));
+        names << name;
+    }
+    QVERIFY(names.contains(QStringLiteral("棋盘")));
+    for (const auto &[box, name] : {std::pair{"Text4", "所在行(Y)"}, {"Text3", "所在列(X)"}}) {
+        auto *t = w.findChild<QLineEdit *>(QString::fromLatin1(box));
+        QCOMPARE(QAccessible::queryAccessibleInterface(t)->text(QAccessible::Name), QString::fromUtf8(name));
+    }
+
+    auto *frame = w.findChild<QWidget *>(QStringLiteral("focusFrame"));
+    QVERIFY(frame);
+    const auto framePixels = [&] {
+        const QImage img = frame->grab().toImage();
+        int n = 0;
+        for (int x = 0; x < img.width(); ++x)
+            n += img.pixelColor(x, 0) == QColor(Qt::white) ? 1 : 0;
+        return n;
+    };
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    d.pic()->setFocus();
+    QVERIFY(d.pic()->hasFocus());
+    QVERIFY(framePixels() > frame->width() / 4);
+    d.pic()->clearFocus();
+    QCOMPARE(framePixels(), 0);
 }
 
 QTEST_MAIN(TestWindow)
