@@ -13,7 +13,6 @@ public:
 
 SystemBell bell;
 BeepService *installed = nullptr;
-int beepsAsked = 0;
 
 } // namespace
 
@@ -21,12 +20,6 @@ BeepService &beeps() { return installed ? *installed : bell; }
 
 void setBeepService(BeepService *service) { installed = service; }
 
-void beep()
-{
-    ++beepsAsked;
-    beeps().beep();
-}
-
-int beepCount() { return beepsAsked; }
+void beep() { beeps().beep(); }
 
 } // namespace platform

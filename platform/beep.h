@@ -17,8 +17,5 @@ void setBeepService(BeepService *service);
 
 // Sounds the bell through the service in force.
 void beep();
-// How many beeps the program asked for. Kept for the tests that read it
-// until they install a recording service instead.
-int beepCount();
 
 } // namespace platform

@@ -33,7 +33,7 @@ QString modeText(GameMode mode) { return toQString(mode == GameMode::Computer ? 
 
 } // namespace
 
-frmWuZiQi::frmWuZiQi(QWidget *parent) : platform::Form(parent), clock_([] { return QTime::currentTime(); })
+frmWuZiQi::frmWuZiQi(QWidget *parent) : platform::Form(parent)
 {
     initGomokuResources();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

@@ -22,8 +22,6 @@ public:
     explicit frmWuZiQi(QWidget *parent = nullptr);
     ~frmWuZiQi() override;
 
-    // The time of day shown by the clock labels; tests script it.
-    void setClock(std::function<QTime()> clock) { clock_ = std::move(clock); }
 
     const gomoku::GomokuGame &game() const { return game_; }
     // For setting up positions in tests.
@@ -92,7 +90,6 @@ private:
 
     gomoku::GomokuGame game_;
     gomoku::WuZiQiControls ui;
-    std::function<QTime()> clock_;
 
     // Menus and timers live across loads.
     QMenuBar *menu = nullptr;

@@ -1,6 +1,7 @@
 #include "frmwuziqi.h"
 
 #include "beep.h"
+#include "clock.h"
 #include "dialogs.h"
 #include "picturebox.h"
 #include "placement.h"
@@ -307,5 +308,5 @@ QString frmWuZiQi::timeText() const
         f.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
         return f.trimmed();
     }();
-    return locale.toString(clock_(), format);
+    return locale.toString(platform::clock().timeOfDay(), format);
 }

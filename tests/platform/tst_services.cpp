@@ -53,7 +53,6 @@ private slots:
 
     void beepsGoToTheServiceInForce()
     {
-        const int asked = platform::beepCount();
         {
             RecordingBeeps beeps;
             platform::beep();
@@ -62,7 +61,6 @@ private slots:
             QCOMPARE(&platform::beeps(), static_cast<platform::BeepService *>(&beeps));
         }
         QVERIFY(dynamic_cast<RecordingBeeps *>(&platform::beeps()) == nullptr);
-        QCOMPARE(platform::beepCount(), asked + 2);
     }
 };
 

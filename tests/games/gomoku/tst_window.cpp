@@ -1,5 +1,6 @@
-#include "beep.h"
 #include "fonts.h"
+#include "recordingbeeps.h"
+#include "scriptedclock.h"
 #include "topmost.h"
 #include "windowtitle.h"
 #include "windowdriver.h"
@@ -80,8 +81,8 @@ private slots:
 void TestWindow::firstGameAgainstTheComputer()
 {
     ScriptedDialogs dialogs;
+    ScriptedClock clock(QTime(9, 5, 7));
     frmWuZiQi w;
-    w.setClock([] { return QTime(9, 5, 7); });
     w.showModeless();
     WindowDriver d{w};
 
@@ -160,10 +161,10 @@ void TestWindow::occupiedPointIsRefused()
     WindowDriver d{w};
     d.click(10, 10);
     for (const auto &[row, col] : {std::pair{10, 10}, {9, 9}}) {
-        const int beeps = platform::beepCount();
+        RecordingBeeps beeps;
         d.click(row, col);
         QCOMPARE(d.text("messagetext"), QStringLiteral("对不起，该位置已有棋子，请换个位置下子！"));
-        QCOMPARE(platform::beepCount(), beeps + 1);
+        QCOMPARE(beeps.count, 1);
         QCOMPARE(w.game().totalstep, int16_t(2));
         QVERIFY(w.playerOneToMove());
     }
@@ -201,14 +202,14 @@ void TestWindow::twoPlayerGameWithKeys()
     d.click(5, 5); // the mouse is player one's
     QCOMPARE(w.game().totalstep, int16_t(1));
 
-    const int beeps = platform::beepCount();
+    RecordingBeeps beeps;
     d.keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Down});
     QCOMPARE(w.cursor(), (gomoku::PosXY{12, 11}));
     w.user2posTimeTick();
     QCOMPARE(w.findChild<QLineEdit *>("Text3")->text(), QStringLiteral("12"));
     QCOMPARE(w.findChild<QLineEdit *>("Text4")->text(), QStringLiteral("11"));
     d.keys({Qt::Key_Return});
-    QCOMPARE(platform::beepCount(), beeps + 4);
+    QCOMPARE(beeps.count, 4);
     QCOMPARE(w.game().qipan[11][12], gomoku::White);
     QCOMPARE(d.stoneAt(11, 12), QColor(Qt::white));
     QCOMPARE(d.text("messagetext"), QStringLiteral("轮到<b>x</b>下棋子了，请选择位置落子吧！"));
@@ -464,9 +465,9 @@ void TestWindow::undoAgainstTheComputer()
 
     const QImage empty = d.pic()->image();
     d.click(10, 10);
-    const int beeps = platform::beepCount();
+    RecordingBeeps beeps;
     d.trigger("backchess");
-    QCOMPARE(platform::beepCount(), beeps + 1);
+    QCOMPARE(beeps.count, 1);
     QCOMPARE(w.game().totalstep, int16_t(0));
     QCOMPARE(w.game().qipan, gomoku::GomokuGame::Board{});
     // The grid under both stones is drawn again.
@@ -588,12 +589,12 @@ void TestWindow::playerOneOnTheKeyboard()
     w.showModeless();
     WindowDriver d{w};
     d.hover(5, 5);
-    const int beeps = platform::beepCount();
+    RecordingBeeps beeps;
     d.keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Down});
     QCOMPARE(w.cursor(), (gomoku::PosXY{7, 6}));
     QCOMPARE(w.findChild<QLineEdit *>("Text3")->text(), QStringLiteral("7"));
     QCOMPARE(w.findChild<QLineEdit *>("Text4")->text(), QStringLiteral("6"));
-    QCOMPARE(platform::beepCount(), beeps);
+    QCOMPARE(beeps.count, 0);
     d.keys({Qt::Key_Return});
     QCOMPARE(w.game().qipan[6][7], gomoku::Black);
     QCOMPARE(w.game().totalstep, int16_t(2));
