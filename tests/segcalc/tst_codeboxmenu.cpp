@@ -15,20 +15,28 @@
 #include <QPushButton>
 #include <QtTest>
 
-class TestCodeBoxMenu : public QObject {
-    Q_OBJECT
+// The main window with its launcher, made anew for each test.
+struct Window {
+    Launcher launcher;
+    Form1 form{&launcher};
 
-    std::unique_ptr<Launcher> launcher;
-    std::unique_ptr<Form1> form;
-
-    template <typename T> T *get(const QString &name) const
+    template <typename T> T *control(const QString &name)
     {
-        T *w = form->findChild<T *>(name);
+        T *w = form.findChild<T *>(name);
         if (!w)
             qFatal("no control %s", qPrintable(name));
         return w;
     }
-    QPlainTextEdit *text1() const { return get<QPlainTextEdit>(QStringLiteral("Text1")); }
+};
+
+class TestCodeBoxMenu : public QObject {
+    Q_OBJECT
+
+    std::optional<Window> window;
+    Form1 *form = nullptr;
+
+    template <typename T> T *get(const QString &name) { return window->control<T>(name); }
+    QPlainTextEdit *text1() { return get<QPlainTextEdit>(QStringLiteral("Text1")); }
 
     QMenu *openMenu()
     {
@@ -56,25 +64,22 @@ class TestCodeBoxMenu : public QObject {
         entry->trigger();
         menu->close();
     }
-    void clickList(const QString &list, int row)
+    void chooseDigit(int digit)
     {
-        auto *l = get<QListWidget>(list);
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
+        auto *digits = get<QListWidget>(QStringLiteral("List1"));
+        const QRect item = digits->visualItemRect(digits->item(digit));
+        QTest::mouseClick(digits->viewport(), Qt::LeftButton, {}, item.center());
     }
 
 private slots:
     void init()
     {
-        launcher = std::make_unique<Launcher>();
-        form = std::make_unique<Form1>(launcher.get());
+        window.emplace();
+        form = &window->form;
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form));
     }
-    void cleanup()
-    {
-        form.reset();
-        launcher.reset();
-    }
+    void cleanup() { window.reset(); }
 
     void menuHoldsStandardEntriesThenOurs()
     {
@@ -95,7 +100,7 @@ private slots:
     // The copy carries the codes the box shows, and leaves the box as it was.
     void copiesTheShownCode()
     {
-        clickList(QStringLiteral("List1"), 7);
+        chooseDigit(7);
         const QString before = form->text1Content();
         chooseCopyAs(QStringLiteral("avr-gcc"));
         QCOMPARE(QGuiApplication::clipboard()->text(),
@@ -122,7 +127,7 @@ private slots:
     void remapDialog()
     {
         get<QPushButton>(QStringLiteral("Yang"))->click();
-        clickList(QStringLiteral("List1"), 0);
+        chooseDigit(0);
         QMenu *menu = openMenu();
         QVERIFY(menu);
         find(menu, QStringLiteral("转换码表…"))->trigger();
