@@ -114,10 +114,13 @@ constexpr auto ScanKeys = std::to_array<ScanKey>({
     kbd(81, 0x5B, seq(0x51), seq(0x7A)),            // Keypad 3
     kbd(82, 0x62, seq(0x52), seq(0x70)),            // Keypad 0
     kbd(83, 0x63, seq(0x53), seq(0x71)),            // Keypad .
+    kbd(85, 0x94, seq(), seq()),                    // Zenkaku/Hankaku: its PS/2 code is F24's
     kbd(86, 0x64, seq(0x56), seq(0x61)),            // the key beside Left Shift on ISO boards
     kbd(87, 0x44, seq(0x57), seq(0x78)),            // F11
     kbd(88, 0x45, seq(0x58), seq(0x07)),            // F12
     kbd(89, 0x87, seq(0x73), seq(0x51)),            // Ro
+    kbd(90, 0x92, seq(), seq()),                    // Katakana
+    kbd(91, 0x93, seq(), seq()),                    // Hiragana
     kbd(92, 0x8A, seq(0x79), seq(0x64)),            // Henkan
     kbd(93, 0x88, seq(0x70), seq(0x13)),            // Katakana/Hiragana
     kbd(94, 0x8B, seq(0x7B), seq(0x67)),            // Muhenkan

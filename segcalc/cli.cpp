@@ -105,6 +105,8 @@ void segcode(Args &args, QTextStream &, QTextStream &out)
     const auto masks = parseGlyphs(operands.value(0, QStringLiteral("0123456789")), &fault);
     if (!masks)
         throw Fault{fault};
+    if (masks->empty())
+        throw Fault{QStringLiteral("缺少字形")};
     std::vector<std::uint8_t> bytes;
     for (std::uint8_t m : *masks)
         bytes.push_back(encode(m, w));
@@ -177,6 +179,11 @@ QString usage()
 int run(const QStringList &args, QTextStream &in, QTextStream &out, QTextStream &err)
 {
     const QString name = args.value(0);
+    if (args.contains(QLatin1String("--help"))) {
+        out << usage();
+        out.flush();
+        return 0;
+    }
     const auto command = std::find_if(Subcommands.begin(), Subcommands.end(),
                                       [&](const Subcommand &c) { return name == QLatin1String(c.name); });
     try {

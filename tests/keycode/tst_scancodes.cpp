@@ -75,6 +75,7 @@ private slots:
             {"XF86AudioRaiseVolume 0x1008ff13", "115 KEY_VOLUMEUP", "0x0C:0xE9", "E0 30", "E0 32"});
         row("sleep", 150, 0x1008ff2f, {"XF86Sleep 0x1008ff2f", "142 KEY_SLEEP", "0x01:0x82", "E0 5F", "E0 3F"});
         // Keys the sets give no code keep their Linux code and name.
+        row("Zenkaku/Hankaku", 93, 0xff2a, {"Zenkaku_Hankaku 0xff2a", "85 KEY_ZENKAKUHANKAKU", "0x94", "—", "—"});
         row("brightness up", 233, 0x1008ff02, {"XF86MonBrightnessUp 0x1008ff02", "225 KEY_BRIGHTNESSUP", "—", "—", "—"});
         row("unicode keysym", 38, 0x100263a, {"U263A 0x100263a", "30 KEY_A", "0x04", "1E", "1C"});
         row("keysym without name", 0, 0x12345, {"0x12345", "—", "—", "—", "—"});

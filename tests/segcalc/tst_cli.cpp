@@ -74,6 +74,14 @@ private slots:
         QCOMPARE(r.status, 0);
     }
 
+    void emptyGlyphStringIsAFault()
+    {
+        QString in, out, err;
+        QTextStream inStream(&in), outStream(&out), errStream(&err);
+        QCOMPARE(cli::run({QStringLiteral("segcode"), QString()}, inStream, outStream, errStream), 2);
+        QCOMPARE(err, QStringLiteral("segcode: 缺少字形\n"));
+    }
+
     // From wiring A to B and back to A gives the input.
     void segmapThereAndBack()
     {
@@ -131,6 +139,9 @@ private slots:
             QVERIFY(cli::usage().contains(QString::fromLatin1(name) + u' '));
         }
         QVERIFY(!cli::isCommand(QStringLiteral("--help")));
+        const Run help = run(QStringLiteral("segmap --help"));
+        QCOMPARE(help.status, 0);
+        QCOMPARE(help.out, cli::usage());
         QVERIFY(!cli::isCommand(QStringLiteral("segcodes")));
     }
 };
