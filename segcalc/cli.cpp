@@ -65,7 +65,7 @@ Wiring wiring(Args &args, const QString &linesOption, const QString &anodeOption
     if (lines) {
         const auto parsed = parseLines(*lines);
         if (!parsed)
-            throw Fault{QStringLiteral("接线不是 0～7 的一个排列: ") + *lines};
+            throw Fault{linesOption + QStringLiteral(" 不是 0～7 的一个排列: ") + *lines};
         w.lines = *parsed;
     }
     if (args.flag(anodeOption))

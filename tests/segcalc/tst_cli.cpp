@@ -103,9 +103,9 @@ private slots:
         QTest::newRow("unknown glyph") << "segcode 12x" << "" << "segcode: 不认识的字形: x\n";
         QTest::newRow("unknown format") << "segcode --format pdf" << "" << "segcode: 不认识的格式: pdf\n";
         QTest::newRow("wiring not a permutation") << "segcode --wiring 01234566" << ""
-                                                  << "segcode: 接线不是 0～7 的一个排列: 01234566\n";
+                                                  << "segcode: --wiring 不是 0～7 的一个排列: 01234566\n";
         QTest::newRow("wiring too short") << "segdecode --wiring 0123 1" << ""
-                                          << "segdecode: 接线不是 0～7 的一个排列: 0123\n";
+                                          << "segdecode: --wiring 不是 0～7 的一个排列: 0123\n";
         QTest::newRow("wiring without value") << "segcode --wiring" << "" << "segcode: --wiring 缺少值\n";
         QTest::newRow("byte over 255") << "segdecode 0x3F 256" << "" << "segdecode: 大于 255: 256\n";
         QTest::newRow("byte not a number") << "segdecode zz" << "" << "segdecode: 不是数字: zz\n";
@@ -113,7 +113,7 @@ private slots:
         QTest::newRow("unknown option") << "segdecode --cathode 1" << "" << "segdecode: 不认识的选项: --cathode\n";
         QTest::newRow("segmap without --to") << "segmap --from 01234567 1" << "" << "segmap: --to 缺少值\n";
         QTest::newRow("segmap bad target wiring") << "segmap --from 01234567 --to 11234567 1" << ""
-                                                  << "segmap: 接线不是 0～7 的一个排列: 11234567\n";
+                                                  << "segmap: --to 不是 0～7 的一个排列: 11234567\n";
         QTest::newRow("segmap byte over 255 on input") << "segmap --from 01234567 --to 01234567" << "{1, 300}"
                                                        << "segmap: 大于 255: 300\n";
         QTest::newRow("segmap no number on input") << "segmap --from 01234567 --to 01234567" << "  \n"
