@@ -1,6 +1,6 @@
 #include "glyphs.h"
 
-#include "numbers.h"
+#include "dialects.h"
 #include "segments.h"
 
 namespace segcalc {
@@ -38,17 +38,12 @@ QString digitListText(int i)
 
 QString autoTable(SegmentModel &model)
 {
-    QString dec;
-    QString hex;
+    std::array<std::uint8_t, 10> bytes{};
     for (int j = 0; j < 10; ++j) {
         SuJu(model, j);
-        const unsigned b = BinToByte(model.GetBinCode());
-        dec += QString::number(b) + u',';
-        hex += QStringLiteral("0x") + platform::hexUpper(b) + u',';
+        bytes[j] = BinToByte(model.GetBinCode());
     }
-    return QStringLiteral("十进制: unsigned char code led[]={") + dec + QStringLiteral("};")
-         + QStringLiteral("\r\n")
-         + QStringLiteral("16进制: unsigned char code led[]={") + hex + QStringLiteral("};");
+    return tableLines(bytes, QStringLiteral("\r\n"));
 }
 
 } // namespace segcalc

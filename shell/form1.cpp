@@ -2,10 +2,13 @@
 
 #include "fonts.h"
 #include "glyphs.h"
+#include "codeboxes.h"
 #include "keycodepanel.h"
 #include "module1.h"
 #include "picturebox.h"
+#include "scancodeframe.h"
 #include "segmentlabel.h"
+#include "text1menu.h"
 #include "topmost.h"
 #include "units.h"
 #include "winapi.h"
@@ -96,6 +99,12 @@ void Form1::buildWindow()
     Frame1 = new keycode::KeyCodePanel(client_);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(120, 3240, 3135, 2295));
+
+    // Beside the key-code panel, its top and bottom aligned with the panel's.
+    scanFrame_ = new keycode::ScanCodeFrame(client_);
+    scanFrame_->setObjectName(QStringLiteral("scanFrame"));
+    scanFrame_->setGeometry(twipsRect(3375, 3240, ClientWidth - 3375 - 120, 2295));
+    scanFrame_->follow(Frame1->Text6);
 }
 
 void Form1::buildCalculator()
@@ -158,6 +167,8 @@ void Form1::buildCalculator()
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->viewport()->installEventFilter(this);
     Text1->installEventFilter(this);
+    installText1Menu(Text1, {[this] { return text1Content_; }, [this] { return segcalc::wiringOf(model_); },
+                             [this] { showCopied(); }});
 
     Check2 = new QCheckBox(QStringLiteral("自动（0～9）"), Frame2);
     Check2->setObjectName(QStringLiteral("Check2"));

@@ -26,6 +26,7 @@ class PictureBox;
 }
 namespace keycode {
 class KeyCodePanel;
+class ScanCodeFrame;
 }
 
 class Form1 : public QWidget {
@@ -65,6 +66,7 @@ private:
     void list2Click(int i);
     void check2Click();
     void text1Click();
+    void showCopied();
     void text1LostFocus();
     void check1Click();
 
@@ -86,6 +88,7 @@ private:
     QCheckBox *Check1 = nullptr;
     platform::PictureBox *Picture1 = nullptr;
     keycode::KeyCodePanel *Frame1 = nullptr;
+    keycode::ScanCodeFrame *scanFrame_ = nullptr;
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
     bool label4Red_ = false;

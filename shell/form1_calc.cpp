@@ -112,6 +112,11 @@ void Form1::text1Click()
 {
     Text1->selectAll();
     QGuiApplication::clipboard()->setText(Text1->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'));
+    showCopied();
+}
+
+void Form1::showCopied()
+{
     Label4->setText(StatusCopied);
     Label4->adjustSize();
     Timer1->setInterval(200);

@@ -1,0 +1,46 @@
+#pragma once
+// Code tables as firmware sources hold them: one writer per dialect, in one
+// table, and a reader that takes back what any of them wrote (or bare bytes
+// in hexadecimal, decimal or binary).
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace segcalc {
+
+using Bytes = std::span<const std::uint8_t>;
+
+struct Dialect {
+    const char *key;           // the command line's --format name
+    const char16_t *caption;   // the "复制为" entry; null for no entry
+    QString (*write)(Bytes bytes);
+};
+
+// "table" first: the calculator's own two lines. A new dialect is one row.
+const std::span<const Dialect> dialects();
+const Dialect *dialect(const QString &key);
+
+// The calculator's automatic table for these bytes: its decimal line and its
+// hexadecimal line, joined by `lineEnd`.
+QString tableLines(Bytes bytes, const QString &lineEnd);
+
+// A byte as the command line takes it: 0x3F, 63, 0b00111111 or 3FH.
+struct ByteRead {
+    std::optional<std::uint8_t> value;
+    QString fault;
+};
+ByteRead readByte(const QString &token);
+
+struct TableRead {
+    std::vector<std::uint8_t> bytes;
+    QString fault; // empty when the table was read
+};
+// The values of a table in any dialect. Bare two-digit tokens parted by blanks
+// alone ("3F 06 5B", "10 20") are a hex dump; other bare tokens without a
+// prefix or suffix are decimal ("63, 6, 91", "10, 20").
+TableRead readTable(const QString &text);
+
+} // namespace segcalc
