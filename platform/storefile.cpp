@@ -1,12 +1,15 @@
 #include "storefile.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -171,8 +174,47 @@ StoreBytes readStoreFile(const QString &path)
 
 // Waits this long for another program that is writing the same store; a
 // write takes milliseconds, so a longer hold means something is wrong.
-constexpr int LockWaitMs = 300;
-constexpr int LockPollMs = 5;
+constexpr auto LockWait = std::chrono::milliseconds(500);
+
+namespace {
+
+// A blocking flock, so the kernel hands the lock over as soon as it is
+// free (polling would starve behind a program that saves often), bounded
+// by running it on a thread of its own. A wait given up on releases the
+// lock as soon as the thread gets it.
+struct LockWaiter {
+    std::mutex mutex;
+    std::condition_variable woken;
+    bool done = false;
+    bool abandoned = false;
+    int error = 0;
+};
+
+bool waitForLock(int fd)
+{
+    auto waiter = std::make_shared<LockWaiter>();
+    std::thread([waiter, fd] {
+        int error = 0;
+        while (::flock(fd, LOCK_EX) != 0 && (error = errno) == EINTR) {
+        }
+        const std::lock_guard lock(waiter->mutex);
+        if (waiter->abandoned) {
+            ::close(fd);
+            return;
+        }
+        waiter->done = true;
+        waiter->error = error;
+        waiter->woken.notify_one();
+    }).detach();
+    std::unique_lock lock(waiter->mutex);
+    if (!waiter->woken.wait_for(lock, LockWait, [&] { return waiter->done; })) {
+        waiter->abandoned = true; // the thread owns the descriptor now
+        return false;
+    }
+    return waiter->error == 0;
+}
+
+} // namespace
 
 StoreLock::StoreLock(const QString &storePath)
 {
@@ -180,19 +222,28 @@ StoreLock::StoreLock(const QString &storePath)
         problem_ = errno == EWOULDBLOCK ? StoreProblem::Locked : writeProblem(errno);
         return;
     }
-    fd_ = ::open(native(storePath + QLatin1String(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd_ < 0) {
-        problem_ = writeProblem(errno);
+    // The lock is on the store's folder, which exists for as long as the
+    // store does: no lock file to leave behind, none that a crash can strand.
+    const QByteArray folder = native(QFileInfo(storePath).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        problem_ = StoreProblem::Unwritable;
         return;
     }
-    const QDeadlineTimer deadline(LockWaitMs);
-    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
-            problem_ = errno == EWOULDBLOCK ? StoreProblem::Locked : StoreProblem::Unwritable;
-            return;
-        }
-        QThread::msleep(LockPollMs);
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        fd_ = fd;
+        return;
     }
+    if (errno != EWOULDBLOCK) {
+        ::close(fd);
+        problem_ = StoreProblem::Unwritable;
+        return;
+    }
+    if (!waitForLock(fd)) {
+        problem_ = StoreProblem::Locked;
+        return;
+    }
+    fd_ = fd;
 }
 
 StoreLock::~StoreLock()

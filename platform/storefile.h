@@ -47,8 +47,8 @@ void setStoreFaults(StoreFaults *faults);
 // The store's bytes. Opens only a regular file, without blocking.
 StoreBytes readStoreFile(const QString &path);
 
-// The store's lock, held for the object's lifetime. The kernel releases it
-// when its holder dies, so no lock outlives a crash.
+// The lock of the store's folder, held for the object's lifetime. The
+// kernel releases it when its holder dies, so no lock outlives a crash.
 class StoreLock {
 public:
     explicit StoreLock(const QString &storePath);
