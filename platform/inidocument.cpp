@@ -14,6 +14,8 @@ QString escaped(const QString &text, QStringView special)
     for (const QChar c : text) {
         if (c == u'\n')
             out += QLatin1String("\\n");
+        else if (c == u'\0')
+            out += QLatin1String("\\0"); // a NUL byte would make the file binary
         else if (c == u'\r')
             out += QLatin1String("\\r");
         else if (c == u'\\' || special.contains(c))
@@ -36,6 +38,8 @@ QString unescaped(QStringView text)
                 c = u'\n';
             else if (c == u'r')
                 c = u'\r';
+            else if (c == u'0')
+                c = u'\0';
         }
         out += c;
     }
@@ -71,7 +75,9 @@ std::optional<IniDocument> IniDocument::parse(const QByteArray &bytes)
 {
     if (bytes.contains('\0'))
         return std::nullopt;
-    QStringDecoder utf8(QStringDecoder::Utf8); // drops a byte order mark at the start
+    // Stateless: a sequence cut off at the end is an error, not kept for more.
+    // A byte order mark at the start is dropped.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(bytes);
     if (utf8.hasError())
         return std::nullopt;

@@ -7,9 +7,10 @@
 //   key=value
 //
 // in UTF-8. A backslash escapes the next character; "\n" and "\r" stand for
-// line breaks. Keys escape "=", "[", ";" and "#", section names "]", so any
-// text survives. Lines starting with ";" or "#" are comments. The first of
-// repeated keys counts, also across repeated sections.
+// line breaks, "\0" for NUL. Keys escape "=", "[", ";" and "#", section
+// names "]", so any text survives. Lines starting with ";" or "#" are
+// comments. The first of repeated keys counts, also across repeated
+// sections.
 #include <QByteArray>
 #include <QString>
 

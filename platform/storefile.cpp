@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -153,9 +154,15 @@ StoreBytes readStoreFile(const QString &path)
         return {errno == ENOENT ? StoreProblem::None : StoreProblem::Unreadable, {}};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return {StoreProblem::Unreadable, {}};
-    QByteArray bytes(MaxStoreBytes + 1, Qt::Uninitialized);
+    if (st.st_size > MaxStoreBytes)
+        return {StoreProblem::TooLarge, {}};
+    // Room for the size it has now and one byte more, to see it grow; it
+    // may grow up to the limit and one byte past it.
+    QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
     qsizetype size = 0;
-    while (size < bytes.size()) {
+    while (size < MaxStoreBytes + 1) {
+        if (size == bytes.size())
+            bytes.resize(std::min(bytes.size() * 2, MaxStoreBytes + 1));
         const ssize_t n = ::read(fd.get(), bytes.data() + size, std::size_t(bytes.size() - size));
         if (n < 0 && errno == EINTR)
             continue;

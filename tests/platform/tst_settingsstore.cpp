@@ -80,6 +80,7 @@ void TestSettingsStore::roundTrip_data()
     QTest::newRow("looks like a typed value") << "k" << "@Invalid()";
     QTest::newRow("backslashes, tab and line break") << "k" << "a\\b\tc\nd";
     QTest::newRow("equals sign and brackets") << "k" << "[x]=y";
+    QTest::newRow("a NUL") << "k" << QString(QChar(0)) + "x\\0";
 }
 
 void TestSettingsStore::roundTrip()
@@ -262,6 +263,7 @@ void TestSettingsStore::storesItDoesNotReplace_data()
     QTest::newRow("a UTF-16 copy") << "utf16" << P::Unreadable;
     QTest::newRow("a NUL among the lines") << "nul" << P::Unreadable;
     QTest::newRow("a Latin-1 byte in another section") << "latin1" << P::Unreadable;
+    QTest::newRow("a character cut off at the end") << "cut" << P::Unreadable;
     QTest::newRow("text with no section or entry") << "prose" << P::Unreadable;
     QTest::newRow("over 1 MiB") << "large" << P::TooLarge;
     QTest::newRow("a FIFO") << "fifo" << P::Unreadable;
@@ -283,6 +285,7 @@ void TestSettingsStore::storesItDoesNotReplace()
         {"nul", QByteArray("[移动数字]\n3=40\n") + '\0' + "\n"},
         {"latin1", "[移动数字]\n3=40\n[other]\nname=J\xfcrgen\n"},
         {"prose", "these are not settings\n"},
+        {"cut", "[移动数字]\n3=40\n\xe7"},
         {"large", "[移动数字]\n3=40\n" + QByteArray(platform::MaxStoreBytes, ';')},
         {"0444", "[移动数字]\n3=40\n"},
     };
