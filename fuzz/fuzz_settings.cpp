@@ -1,7 +1,14 @@
-// The settings store reading a corrupt file: any bytes are put in place of
-// the store, then values are read, written, and used by the puzzle's best
-// times. Every read gives the default or the stored text, a read gives the
-// same text until that key is written, and a write keeps every other value.
+// The settings store and the puzzle's best times on a real folder with a
+// file system that fails on demand: any bytes are put in place of the
+// store; values are read, written and recorded while writes fail at any
+// step (a full disk, a vanished folder, a refused lock), the file turns
+// read-only or the folder disappears, and a second writer records or saves
+// while a name box is open. After every operation:
+// - a store it cannot read is never changed;
+// - a write that fails changes nothing; one that succeeds changes only the
+//   lines of its keys, and every value it did not write reads as before;
+// - a record's time and name always come from the same attempt, and a
+//   stored best time is never replaced by a slower one.
 #include "fuzzcheck.h"
 #include "fuzzinput.h"
 
@@ -11,9 +18,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,7 +42,7 @@ const QString Absent = QStringLiteral("\u0001absent");
 
 using Key = std::tuple<QString, QString, QString>; // application, section, key
 
-QDir &storeFolder()
+QString storeFolder()
 {
     // A memory file system where there is one: every write is synced.
     static const std::unique_ptr<QTemporaryDir> dir = [] {
@@ -39,27 +50,114 @@ QDir &storeFolder()
             ? std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/toolbox-fuzz-XXXXXX"))
             : std::make_unique<QTemporaryDir>();
         require(d->isValid(), "a temporary folder for the store");
-        platform::setSettingsFolder(d->path());
         return d;
     }();
-    static QDir folder(dir->path());
-    return folder;
+    return dir->filePath(QStringLiteral("store"));
 }
+
+QString storePath() { return platform::settingsFile(BestApp); }
+
+QByteArray storeBytes()
+{
+    QFile f(storePath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The step and the countdown at which the next fault strikes.
+class FaultPlan final : public platform::StoreFaults {
+public:
+    void arm(platform::StoreStep step, int after, int error)
+    {
+        step_ = step;
+        countdown_ = after;
+        error_ = error;
+    }
+    void disarm() { countdown_ = -1; }
+    bool armed() const { return countdown_ >= 0; }
+    int fault(platform::StoreStep step) override
+    {
+        if (countdown_ < 0 || step != step_ || countdown_-- > 0)
+            return 0;
+        return error_;
+    }
+
+private:
+    platform::StoreStep step_ = platform::StoreStep::Write;
+    int countdown_ = -1;
+    int error_ = 0;
+};
+
+QList<QByteArray> linesOf(const QByteArray &bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// How many lines of `before` are missing from `after`: those outside their
+// longest common subsequence.
+int linesLost(const QByteArray &before, const QByteArray &after)
+{
+    const QList<QByteArray> a = linesOf(before);
+    const QList<QByteArray> b = linesOf(after);
+    std::vector<int> row(std::size_t(b.size()) + 1, 0);
+    for (const QByteArray &line : a) {
+        int diagonal = 0;
+        for (qsizetype j = 0; j < b.size(); ++j) {
+            const int above = row[std::size_t(j) + 1];
+            row[std::size_t(j) + 1] = line == b[j] ? diagonal + 1 : std::max(above, row[std::size_t(j)]);
+            diagonal = above;
+        }
+    }
+    return int(a.size()) - row.back();
+}
+
+bool isUtf8Text(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    (void)utf8.decode(bytes);
+    return !utf8.hasError() && !bytes.contains('\0');
+}
+
+// The harness's own look at the store goes past the faults.
+class Unfaulted {
+public:
+    explicit Unfaulted(platform::StoreFaults *restore) : restore_(restore) { platform::setStoreFaults(nullptr); }
+    ~Unfaulted() { platform::setStoreFaults(restore_); }
+    Unfaulted(const Unfaulted &) = delete;
+    Unfaulted &operator=(const Unfaulted &) = delete;
+
+private:
+    platform::StoreFaults *restore_;
+};
 
 class Harness final : public slide::RecordPrompts {
 public:
-    explicit Harness(fuzz::FuzzInput &in) : in_(in) {}
+    explicit Harness(fuzz::FuzzInput &in) : in_(in)
+    {
+        platform::setSettingsFolder(storeFolder());
+        platform::setStoreFaults(&faults_);
+    }
+    ~Harness()
+    {
+        platform::setStoreFaults(nullptr);
+        QFile::setPermissions(storePath(), QFile::ReadOwner | QFile::WriteOwner);
+    }
 
     void run()
     {
         corrupt();
         while (!in_.done()) {
-            switch (in_.below(6)) {
+            switch (in_.below(10)) {
             case 0: corrupt(); break;
             case 1: read(pickKey()); break;
             case 2: write(pickKey(), in_.text(u"ab=[]\\;#\r\n 1", 12)); break;
             case 3: recordBest(); break;
             case 4: listing(); break;
+            case 5: armFault(); break;
+            case 6: setReadOnly(in_.flag()); break;
+            case 7: vanish(); break;
             default: write({BestApp, BestSection, timeKey(in_.between(2, 9))}, in_.text(u"0123456789 .-e", 6)); break;
             }
         }
@@ -68,6 +166,7 @@ public:
     // --- RecordPrompts ---
     QString askName() override
     {
+        require(storeBytes() == before_, "nothing is written while the name box is open");
         // Whole characters, some of two UTF-16 units, so the cut at 20 can split one.
         static const std::array<QString, 5> pieces = {QStringLiteral(" "), QStringLiteral("a"),
                                                       QStringLiteral("中"), QStringLiteral("😀"),
@@ -76,21 +175,41 @@ public:
         for (int n = in_.below(25); n > 0; --n)
             name += pieces[std::size_t(in_.below(int(pieces.size())))];
         asked_ = name;
+        if (depth_ == 1)
+            secondWriter();
+        before_ = storeBytes();
         return name;
     }
-    void recordNotSaved() override { fuzz::fail("a record is saved in a writable store"); }
+    void recordNotSaved(const platform::StoreStatus &why) override
+    {
+        require(!why.ok() && why.file == storePath(), "a record not saved says where and why");
+        notSaved_ = true;
+    }
+    void recordOvertaken(const QString &text) override
+    {
+        require(text.contains(u'\t'), "an overtaken record shows the stored one");
+        overtaken_ = true;
+    }
 
 private:
     static QString timeKey(int n) { return QString::number(n); }
     static QString nameKey(int n) { return QStringLiteral("玩家") + QString::number(n); }
 
+    bool readable()
+    {
+        const Unfaulted clean(&faults_);
+        return platform::readSettings(BestApp).problem() == platform::StoreProblem::None;
+    }
+
     // Any bytes in place of the store; what was known of it is forgotten.
     void corrupt()
     {
-        QDir &folder = storeFolder();
-        for (const QString &f : folder.entryList(QDir::Files))
-            folder.remove(f);
-        QFile file(platform::settingsFile(BestApp));
+        faults_.disarm();
+        setReadOnly(false);
+        QDir folder(storeFolder());
+        folder.removeRecursively();
+        require(QDir().mkpath(storeFolder()), "the store's folder can be made");
+        QFile file(storePath());
         require(file.open(QIODevice::WriteOnly), "the store file can be put in place");
         const int n = in_.between(0, 1024);
         QByteArray bytes;
@@ -100,6 +219,30 @@ private:
         file.close();
         known_.clear();
         candidates_ = keysIn(bytes);
+        require(isUtf8Text(bytes) || !readable(), "bytes that are not UTF-8 text make the store unreadable");
+    }
+
+    void vanish()
+    {
+        setReadOnly(false);
+        QDir(storeFolder()).removeRecursively();
+        known_.clear();
+    }
+
+    void setReadOnly(bool on)
+    {
+        readOnly_ = on && QFile::exists(storePath());
+        QFile::setPermissions(storePath(), on ? QFile::ReadOwner : QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void armFault()
+    {
+        static constexpr std::array<platform::StoreStep, 6> steps = {
+            platform::StoreStep::Read, platform::StoreStep::Lock,  platform::StoreStep::Create,
+            platform::StoreStep::Write, platform::StoreStep::Sync, platform::StoreStep::Rename};
+        static constexpr std::array<int, 8> errors = {ENOSPC, EDQUOT, EFBIG, ENOENT, EACCES, EROFS, EIO, EWOULDBLOCK};
+        faults_.arm(steps[std::size_t(in_.below(int(steps.size())))], in_.below(3),
+                    errors[std::size_t(in_.below(int(errors.size())))]);
     }
 
     // Sections and keys that the corrupt text seems to hold, taken roughly,
@@ -135,8 +278,9 @@ private:
         }
     }
 
-    static QString get(const Key &k, const QString &fallback)
+    QString get(const Key &k, const QString &fallback)
     {
+        const Unfaulted clean(&faults_);
         return platform::GetSetting(std::get<0>(k), std::get<1>(k), std::get<2>(k), fallback);
     }
 
@@ -153,49 +297,124 @@ private:
         return v;
     }
 
+    void checkKnown()
+    {
+        for (const auto &[k, v] : known_)
+            require(get(k, Absent) == v, "a write keeps every value it did not change, and the written one");
+    }
+
+    // Whether nothing but a fault, a read-only file or an unreadable store
+    // can refuse a write now.
+    bool mustSave() { return !faults_.armed() && !readOnly_ && readable(); }
+
     void write(const Key &k, const QString &value)
     {
         for (const Key &c : candidates_)
             read(c);
-        require(platform::SaveSetting(std::get<0>(k), std::get<1>(k), std::get<2>(k), value),
-                "a readable store takes a write");
-        known_[k] = value;
+        const bool sure = mustSave() && std::get<0>(k) == BestApp;
+        const QByteArray before = storeBytes();
+        const bool saved = platform::SaveSetting(std::get<0>(k), std::get<1>(k), std::get<2>(k), value);
+        if (sure)
+            require(saved, "a readable, writable store takes a write");
+        if (std::get<0>(k) != BestApp) {
+            if (saved)
+                known_[k] = value;
+            checkKnown();
+            return;
+        }
+        const QByteArray after = storeBytes();
+        if (!saved) {
+            require(after == before, "a failed write changes nothing");
+        } else {
+            require(linesLost(before, after) <= 1, "a write changes only the line of its key");
+            known_[k] = value;
+        }
         checkKnown();
     }
 
-    void checkKnown() const
+    // Another toolbox while the name box is open: it records a time of its
+    // own on some size, or saves a value.
+    void secondWriter()
     {
-        for (const auto &[k, v] : known_)
-            require(get(k, Absent) == v, "a write keeps every value it did not change, and the written one");
+        if (!in_.flag())
+            return;
+        ++depth_;
+        faults_.disarm();
+        if (in_.flag()) {
+            recordBest();
+        } else {
+            const int n = in_.between(2, 9);
+            write({BestApp, BestSection, in_.flag() ? timeKey(n) : nameKey(n)}, in_.text(u"0123456789 a", 4));
+        }
+        --depth_;
     }
 
     void recordBest()
     {
         const int n = in_.between(2, 9);
         const int seconds = in_.flag() ? in_.between(-2, 100) : int(in_.dword());
-        const QString stored = read({BestApp, BestSection, timeKey(n)});
+        const Key time{BestApp, BestSection, timeKey(n)};
+        const Key player{BestApp, BestSection, nameKey(n)};
+        const bool couldRead = readable();
+        const bool sure = mustSave();
+        const bool faulty = faults_.armed();
+        const QString stored = read(time);
         const double best = platform::leadingValue(stored == Absent ? QStringLiteral("9999") : stored);
-        const bool beaten = best > seconds && seconds > 0;
+        const bool beaten = couldRead && best > seconds && seconds > 0;
+        std::optional<QString> outerAsked = asked_;
+        const bool outerNotSaved = std::exchange(notSaved_, false);
+        const bool outerOvertaken = std::exchange(overtaken_, false);
+        const QByteArray outerBefore = before_;
         asked_.reset();
+        before_ = storeBytes();
+        ++depth_;
         const slide::RecordResult r = slide::RecordBest(n, seconds, *this);
-        require(r == (beaten ? slide::RecordResult::Saved : slide::RecordResult::NoRecord),
-                "a time is recorded exactly when it beats the best");
-        require(asked_.has_value() == beaten, "the name is asked for a record only");
-        if (!beaten) {
-            checkKnown();
-            return;
+        --depth_;
+        const QByteArray after = storeBytes();
+        using slide::RecordResult;
+
+        require(r != RecordResult::Saved || beaten, "only a time that beats the stored best is saved");
+        require(!asked_ || beaten, "the name is asked only for a record");
+        require(asked_ || (r != RecordResult::Saved && r != RecordResult::Overtaken), "a record asks for the name");
+        require(notSaved_ <= (r == RecordResult::NotSaved), "a saved record is not reported as lost");
+        require(overtaken_ == (r == RecordResult::Overtaken), "an overtaken record is said so");
+        if (sure && beaten)
+            require(r == RecordResult::Saved || r == RecordResult::Overtaken, "a writable store takes a record");
+        if (!beaten)
+            require(r == RecordResult::NoRecord || (r == RecordResult::NotSaved && (!couldRead || faulty)),
+                    "a time that does not beat the best records nothing");
+        if (!couldRead)
+            require(r != RecordResult::Saved && after == before_, "a store it cannot read is never written");
+        if (r == RecordResult::Saved) {
+            const QString name = slide::storedName(*asked_);
+            require(name.size() <= 20 && asked_->trimmed().startsWith(name), "a name is stored trimmed, 20 at most");
+            require(name.isEmpty() || !name.back().isHighSurrogate(), "a stored name never ends in half a character");
+            require(linesLost(before_, after) <= 2, "a record changes only its two lines");
+            // Whatever the second writer did, the stored pair is this attempt's.
+            const QString was = known_.count(time) && known_[time] != Absent ? known_[time] : QStringLiteral("9999");
+            require(platform::leadingValue(was) > seconds, "a record never replaces a better time");
+            known_[time] = QString::number(seconds);
+            known_[player] = name;
+        } else {
+            require(after == before_, "a record that is not saved changes nothing");
+            if (r == RecordResult::Overtaken)
+                require(platform::leadingValue(get(time, QStringLiteral("9999"))) <= seconds,
+                        "a record is overtaken only by a time as good");
         }
-        const QString name = slide::storedName(*asked_);
-        require(name.size() <= 20 && asked_->trimmed().startsWith(name), "a name is stored trimmed, 20 at most");
-        require(name.isEmpty() || !name.back().isHighSurrogate(), "a stored name never ends in half a character");
-        known_[{BestApp, BestSection, timeKey(n)}] = QString::number(seconds);
-        known_[{BestApp, BestSection, nameKey(n)}] = name;
         checkKnown();
+        asked_ = outerAsked;
+        notSaved_ = outerNotSaved;
+        overtaken_ = outerOvertaken;
+        before_ = depth_ > 0 ? storeBytes() : outerBefore;
     }
 
     void listing()
     {
-        const QString text = slide::HighScoreText();
+        QString text;
+        {
+            const Unfaulted clean(&faults_);
+            text = slide::HighScoreText();
+        }
         require(text.startsWith(QStringLiteral("数目\t时间\t玩家\r\n")), "the listing starts with its heading");
         for (int n = 2; n <= 9; ++n) {
             const QString t = read({BestApp, BestSection, timeKey(n)});
@@ -207,9 +426,15 @@ private:
     }
 
     fuzz::FuzzInput &in_;
+    FaultPlan faults_;
     std::map<Key, QString> known_;
     std::vector<Key> candidates_;
     std::optional<QString> asked_;
+    QByteArray before_; // the store as the record being made last saw it
+    bool notSaved_ = false;
+    bool overtaken_ = false;
+    bool readOnly_ = false;
+    int depth_ = 0;
 };
 
 } // namespace

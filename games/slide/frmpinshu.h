@@ -51,7 +51,8 @@ private:
     void RecordBest();
     void mnuHighScoreClick();
     QString askName() override;
-    void recordNotSaved() override;
+    void recordNotSaved(const platform::StoreStatus &why) override;
+    void recordOvertaken(const QString &text) override;
 
     platform::RandomSource &random_;
     slide::SlideBoard board_;

@@ -5,6 +5,10 @@
 #include "numbers.h"
 #include "windowtitle.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QScreen>
+
 void frmPinShu::Timer1Timer()
 {
     ++Seconds;
@@ -22,14 +26,30 @@ QString frmPinShu::askName()
     return platform::inputBox(this, QStringLiteral("输入你的大名:"), QStringLiteral("高分"), QString());
 }
 
-void frmPinShu::recordNotSaved()
+void frmPinShu::recordNotSaved(const platform::StoreStatus &why)
 {
-    platform::msgBox(this, QStringLiteral("无法保存这次的最好成绩：设置文件无法写入。"),
-                     platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, QStringLiteral("高分"));
+    platform::msgBox(this, slide::notSavedText(why), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                     QStringLiteral("高分"));
+}
+
+void frmPinShu::recordOvertaken(const QString &text)
+{
+    platform::msgBox(this, text, platform::MsgButtons::Ok, platform::MsgIcon::Information, QStringLiteral("高分"));
 }
 
 void frmPinShu::mnuHighScoreClick()
 {
-    platform::msgBox(this, slide::HighScoreText(), platform::MsgButtons::Ok, platform::MsgIcon::None,
+    // A message box wraps a line wider than half the screen (500 pixels at
+    // most); an edited store may hold names of any length, so each column
+    // is cut to fit one line and keeps no line break of its own.
+    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int line = s ? std::min(s->availableGeometry().width() / 2, 500) : 500;
+    const QFontMetrics metrics(QApplication::font("QMessageBox"));
+    const auto fitted = [&](const QString &text) {
+        QString flat = text;
+        flat.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return metrics.elidedText(flat, Qt::ElideRight, line / 3);
+    };
+    platform::msgBox(this, slide::HighScoreText(fitted), platform::MsgButtons::Ok, platform::MsgIcon::None,
                      QStringLiteral("高分"));
 }

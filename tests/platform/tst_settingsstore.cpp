@@ -1,5 +1,6 @@
 #include "filesizelimit.h"
 #include "settingsstore.h"
+#include "storefixtures.h"
 #include "temporarystore.h"
 
 #include <QDir>
@@ -7,7 +8,12 @@
 #include <QProcess>
 #include <QTest>
 
+#include <csignal>
+#include <iostream>
 #include <memory>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using platform::GetSetting;
 using platform::SaveSetting;
@@ -39,6 +45,16 @@ private slots:
     void badStore_data();
     void badStore();
     void fullDiskLeavesTheStoreAsItWas();
+    void fullTmpfsLeavesTheStoreAsItWas();
+    void rewriteKeepsEveryOtherLine_data();
+    void rewriteKeepsEveryOtherLine();
+    void storesItDoesNotReplace_data();
+    void storesItDoesNotReplace();
+    void replaceKeepsModeOwnerAndLinks_data();
+    void replaceKeepsModeOwnerAndLinks();
+    void readOnlyForAnUnprivilegedUser();
+    void lockOfAnotherProgram_data();
+    void lockOfAnotherProgram();
 
 private:
     std::unique_ptr<TemporaryStore> store_;
@@ -64,6 +80,7 @@ void TestSettingsStore::roundTrip_data()
     QTest::newRow("looks like a typed value") << "k" << "@Invalid()";
     QTest::newRow("backslashes, tab and line break") << "k" << "a\\b\tc\nd";
     QTest::newRow("equals sign and brackets") << "k" << "[x]=y";
+    QTest::newRow("a NUL") << "k" << QString(QChar(0)) + "x\\0";
 }
 
 void TestSettingsStore::roundTrip()
@@ -121,7 +138,8 @@ void TestSettingsStore::badStore_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("writable");
-    QTest::newRow("garbage bytes in the file") << "garbage" << true;
+    // Bytes that are no UTF-8 text may be values it cannot see: kept, not replaced.
+    QTest::newRow("garbage bytes in the file") << "garbage" << false;
     QTest::newRow("a folder where the file belongs") << "folder" << false;
     QTest::newRow("the store's folder below a regular file") << "below file" << false;
 }
@@ -172,12 +190,255 @@ void TestSettingsStore::fullDiskLeavesTheStoreAsItWas()
     QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files), QStringList{QFileInfo(file).fileName()});
 }
 
-// With --write-keys FOLDER PREFIX the test runs as a second program that
-// saves PREFIX0, PREFIX1, ... one by one.
+void TestSettingsStore::fullTmpfsLeavesTheStoreAsItWas()
+{
+    SmallTmpfs disk(store_->folder(), 64);
+    if (!disk.mounted())
+        QSKIP("mounting a tmpfs is not allowed here");
+    QVERIFY(SaveSetting(App, Section, QStringLiteral("3"), QStringLiteral("30")));
+    const QByteArray before = fileBytes(platform::settingsFile(App));
+    disk.fill();
+    const platform::StoreStatus status = platform::updateSettings(App, [](const platform::SettingsSnapshot &) {
+        return std::vector<platform::SettingChange>{{Section, QStringLiteral("3"), QStringLiteral("1")}};
+    });
+    QCOMPARE(status.problem, platform::StoreProblem::DiskFull);
+    QCOMPARE(platform::checkWritable(App, 100).problem, platform::StoreProblem::DiskFull);
+    QCOMPARE(fileBytes(platform::settingsFile(App)), before);
+    QCOMPARE(strayFiles(store_->folder()), QStringList{"filler"});
+}
+
+void TestSettingsStore::rewriteKeepsEveryOtherLine_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray kept = "; a comment\r\n"
+                            "outside=a key before any section\n"
+                            "[其他]\n"
+                            "x=1\n"
+                            "a line that means nothing\n"
+                            "[移动数字]\r\n"
+                            "3=40\r\n"
+                            "# note\n"
+                            "3=99\n"
+                            "[broken\n"
+                            "[移动数字]\n"
+                            "4=7";
+    QTest::newRow("the first of two keys changes in place")
+        << kept << "3" << "40"
+        << QByteArray(kept).replace("3=40\r\n", "3=new\r\n");
+    QTest::newRow("a new key goes after the first block's last entry")
+        << kept << "5" << Absent
+        << QByteArray(kept).replace("3=99\n", "3=99\n5=new\n");
+    QTest::newRow("a key of a later repeated section changes there")
+        << kept << "4" << "7" << QByteArray(kept).replace("4=7", "4=new");
+    QTest::newRow("a new section goes at the end")
+        << QByteArray("[其他]\nx=1") << "3" << Absent << QByteArray("[其他]\nx=1\n\n[移动数字]\n3=new\n");
+    QTest::newRow("a byte order mark stays")
+        << QByteArray("\xEF\xBB\xBF[移动数字]\n3=1\n") << "3" << "1" << QByteArray("\xEF\xBB\xBF[移动数字]\n3=new\n");
+}
+
+// A write changes the line of its key and nothing else, byte for byte; of
+// repeated keys the first counts, for reading and writing.
+void TestSettingsStore::rewriteKeepsEveryOtherLine()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, key);
+    QFETCH(QString, read);
+    QFETCH(QByteArray, after);
+    const QString file = platform::settingsFile(App);
+    QVERIFY(putBytes(file, before));
+    QCOMPARE(GetSetting(App, Section, key, Absent), read);
+    QVERIFY(SaveSetting(App, Section, key, QStringLiteral("new")));
+    QCOMPARE(fileBytes(file), after);
+    QCOMPARE(GetSetting(App, Section, key), QStringLiteral("new"));
+}
+
+void TestSettingsStore::storesItDoesNotReplace_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<platform::StoreProblem>("problem");
+    using P = platform::StoreProblem;
+    QTest::newRow("a UTF-16 copy") << "utf16" << P::Unreadable;
+    QTest::newRow("a NUL among the lines") << "nul" << P::Unreadable;
+    QTest::newRow("a Latin-1 byte in another section") << "latin1" << P::Unreadable;
+    QTest::newRow("a character cut off at the end") << "cut" << P::Unreadable;
+    QTest::newRow("text with no section or entry") << "prose" << P::Unreadable;
+    QTest::newRow("over 1 MiB") << "large" << P::TooLarge;
+    QTest::newRow("a FIFO") << "fifo" << P::Unreadable;
+    QTest::newRow("a link to /dev/zero") << "zero" << P::Unreadable;
+    QTest::newRow("read-only (0444)") << "0444" << P::ReadOnly;
+}
+
+// A store it cannot read, one over 1 MiB or one the user made read-only
+// reads as defaults, without blocking, and is never replaced.
+void TestSettingsStore::storesItDoesNotReplace()
+{
+    QFETCH(QString, kind);
+    QFETCH(platform::StoreProblem, problem);
+    const QString file = platform::settingsFile(App);
+    QVERIFY(QDir().mkpath(store_->folder()));
+    const QString utf16 = QStringLiteral("[移动数字]\r\n3=40\r\n");
+    const QHash<QString, QByteArray> contents{
+        {"utf16", QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2)},
+        {"nul", QByteArray("[移动数字]\n3=40\n") + '\0' + "\n"},
+        {"latin1", "[移动数字]\n3=40\n[other]\nname=J\xfcrgen\n"},
+        {"prose", "these are not settings\n"},
+        {"cut", "[移动数字]\n3=40\n\xe7"},
+        {"large", "[移动数字]\n3=40\n" + QByteArray(platform::MaxStoreBytes, ';')},
+        {"0444", "[移动数字]\n3=40\n"},
+    };
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
+    else if (kind == "zero")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+    else
+        QVERIFY(putBytes(file, contents[kind]));
+    if (kind == "0444")
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    QCOMPARE(platform::readSettings(App).problem(), kind == "0444" ? platform::StoreProblem::None : problem);
+    QCOMPARE(GetSetting(App, Section, QStringLiteral("3"), Absent), kind == "0444" ? QStringLiteral("40") : Absent);
+    const platform::StoreStatus status = platform::updateSettings(App, [](const platform::SettingsSnapshot &) {
+        return std::vector<platform::SettingChange>{{Section, QStringLiteral("3"), QStringLiteral("1")}};
+    });
+    QCOMPARE(status.problem, problem);
+    QCOMPARE(status.file, file);
+    QCOMPARE(platform::checkWritable(App, 100).problem, problem);
+    if (contents.contains(kind))
+        QCOMPARE(fileBytes(file), contents[kind]);
+    QCOMPARE(QFileInfo(file).isSymLink(), kind == "zero");
+    QCOMPARE(strayFiles(store_->folder()), QStringList());
+}
+
+void TestSettingsStore::replaceKeepsModeOwnerAndLinks_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<uint>("mode");
+    QTest::newRow("0644") << "plain" << 0644u;
+    QTest::newRow("0640") << "plain" << 0640u;
+    QTest::newRow("0600") << "plain" << 0600u;
+    QTest::newRow("owned by nobody") << "nobody" << 0664u;
+    QTest::newRow("a relative link to the store") << "link" << 0644u;
+}
+
+// The new file has the old one's mode and owner; a link stays a link and
+// its target gets the new text.
+void TestSettingsStore::replaceKeepsModeOwnerAndLinks()
+{
+    QFETCH(QString, kind);
+    QFETCH(uint, mode);
+    const QString file = platform::settingsFile(App);
+    QString target = file;
+    if (kind == "link") {
+        target = store_->folder() + QStringLiteral("/real/store.ini");
+        QVERIFY(putBytes(target, "[移动数字]\n3=40\n"));
+        QVERIFY(::symlink("real/store.ini", QFile::encodeName(file).constData()) == 0);
+    } else {
+        QVERIFY(putBytes(file, "[移动数字]\n3=40\n"));
+    }
+    const QByteArray native = QFile::encodeName(target);
+    QCOMPARE(::chmod(native.constData(), mode), 0);
+    if (kind == "nobody") {
+        if (::geteuid() != 0)
+            QSKIP("only root can give a file to another user");
+        QCOMPARE(::chown(native.constData(), 65534, 65534), 0);
+    }
+    QVERIFY(SaveSetting(App, Section, QStringLiteral("3"), QStringLiteral("1")));
+    struct stat st {};
+    QCOMPARE(::stat(native.constData(), &st), 0);
+    QCOMPARE(uint(st.st_mode & 07777), mode);
+    QCOMPARE(st.st_uid, kind == "nobody" ? uid_t(65534) : ::geteuid());
+    QCOMPARE(QFileInfo(file).isSymLink(), kind == "link");
+    QCOMPARE(fileBytes(target), QByteArray("[移动数字]\n3=1\n"));
+    QCOMPARE(strayFiles(QFileInfo(target).absolutePath()), QStringList());
+}
+
+// A user who may not write a store (someone else's 0644 file, or their
+// own 0444 one) gets the read-only problem and the file stays as it was.
+void TestSettingsStore::readOnlyForAnUnprivilegedUser()
+{
+    const QStringList runAs = asNobody();
+    if (runAs.isEmpty())
+        QSKIP("neither setpriv nor runuser is here to drop privileges");
+    const QString file = platform::settingsFile(App);
+    const QByteArray before = "[移动数字]\n3=40\n";
+    QVERIFY(putBytes(file, before));
+    // Nobody may enter the folders and write in the store's own.
+    for (QString dir = store_->folder(); dir != QDir::rootPath() && dir.startsWith(QDir::tempPath() + u'/');
+         dir = QFileInfo(dir).absolutePath())
+        QCOMPARE(::chmod(QFile::encodeName(dir).constData(), 0777), 0);
+    for (const uint mode : {0644u, 0444u}) {
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode), 0);
+        QProcess p;
+        p.start(runAs.front(), runAs.mid(1) + QStringList{QCoreApplication::applicationFilePath(), "--save",
+                                                          platform::settingsFolder(), "3", "1"});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), int(platform::StoreProblem::ReadOnly));
+        QCOMPARE(fileBytes(file), before);
+    }
+}
+
+void TestSettingsStore::lockOfAnotherProgram_data()
+{
+    QTest::addColumn<bool>("holderAlive");
+    QTest::newRow("held by a running program") << true;
+    QTest::newRow("held by a program that was killed") << false;
+}
+
+// A live holder makes a write give up after a short wait and change
+// nothing; a holder killed with its lock leaves nothing that blocks.
+void TestSettingsStore::lockOfAnotherProgram()
+{
+    QFETCH(bool, holderAlive);
+    QVERIFY(SaveSetting(App, Section, QStringLiteral("3"), QStringLiteral("40")));
+    // What an interrupted writer of an earlier version left beside the store.
+    QVERIFY(putBytes(platform::settingsFile(App) + QStringLiteral(".lock"), {}));
+    const QByteArray before = fileBytes(platform::settingsFile(App));
+    QProcess holder;
+    holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-lock"), platform::settingsFolder()});
+    QVERIFY(holder.waitForReadyRead(30000));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
+    if (!holderAlive) {
+        ::kill(pid_t(holder.processId()), SIGKILL);
+        QVERIFY(holder.waitForFinished(30000));
+    }
+    const platform::StoreStatus status = platform::updateSettings(App, [](const platform::SettingsSnapshot &) {
+        return std::vector<platform::SettingChange>{{Section, QStringLiteral("3"), QStringLiteral("1")}};
+    });
+    QCOMPARE(status.problem, holderAlive ? platform::StoreProblem::Locked : platform::StoreProblem::None);
+    QCOMPARE(GetSetting(App, Section, QStringLiteral("3")), holderAlive ? QStringLiteral("40") : QStringLiteral("1"));
+    if (holderAlive) {
+        QCOMPARE(fileBytes(platform::settingsFile(App)), before);
+        holder.kill();
+        QVERIFY(holder.waitForFinished(30000));
+        QVERIFY(SaveSetting(App, Section, QStringLiteral("3"), QStringLiteral("2")));
+    }
+}
+
+// Modes for the test run as another program:
+//   --write-keys FOLDER PREFIX  saves PREFIX0, PREFIX1, ... one by one;
+//   --save FOLDER KEY VALUE     saves one value, exits with the StoreProblem;
+//   --hold-lock FOLDER          takes the store's lock, prints "held", sleeps.
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 5 && args[1] == QLatin1String("--save")) {
+        platform::setSettingsFolder(args[2]);
+        return int(platform::updateSettings(App, [&](const platform::SettingsSnapshot &) {
+                       return std::vector<platform::SettingChange>{{Section, args[3], args[4]}};
+                   }).problem);
+    }
+    if (args.size() == 3 && args[1] == QLatin1String("--hold-lock")) {
+        platform::setSettingsFolder(args[2]);
+        const platform::StoreLock lock(platform::settingsFile(App));
+        std::cout << (lock.problem() == platform::StoreProblem::None ? "held" : "failed") << std::endl;
+        std::this_thread::sleep_for(std::chrono::minutes(5));
+        return 0;
+    }
     if (args.size() == 4 && args[1] == QLatin1String("--write-keys")) {
         platform::setSettingsFolder(args[2]);
         for (int i = 0; i < WriterKeys; ++i)

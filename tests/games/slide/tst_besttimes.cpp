@@ -2,11 +2,18 @@
 #include "settingsstore.h"
 
 #include "../../platform/filesizelimit.h"
+#include "../../platform/storefixtures.h"
 #include "../../platform/temporarystore.h"
 
 #include <QTest>
 
+#include <csignal>
+#include <functional>
+#include <iostream>
 #include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using slide::RecordResult;
 
@@ -15,18 +22,65 @@ namespace {
 const QString App = QStringLiteral("呵呵，Tovu");
 const QString Section = QStringLiteral("移动数字");
 
-// The window's side of a record: answers the name prompt and counts the calls.
+// The window's side of a record: answers the name prompt, runs `whileAsked`
+// while the box would be open, and keeps what it was told.
 struct RecordingPrompts final : slide::RecordPrompts {
     QString answer;
+    std::function<void()> whileAsked;
     int asked = 0;
     int notSaved = 0;
+    platform::StoreStatus why;
+    QString overtaken;
     QString askName() override
     {
         ++asked;
+        if (whileAsked)
+            whileAsked();
         return answer;
     }
-    void recordNotSaved() override { ++notSaved; }
+    void recordNotSaved(const platform::StoreStatus &w) override
+    {
+        ++notSaved;
+        why = w;
+    }
+    void recordOvertaken(const QString &text) override { overtaken = text; }
 };
+
+QString storePath() { return platform::settingsFile(App); }
+
+// The test binary run as a second toolbox that records SECONDS on SIZE and
+// takes the name from its standard input once it has printed "ask".
+QProcess *startRecorder(QObject *parent, int size, int seconds)
+{
+    auto *p = new QProcess(parent);
+    p->start(QCoreApplication::applicationFilePath(),
+             {QStringLiteral("--record"), platform::settingsFolder(), QString::number(size), QString::number(seconds)});
+    return p;
+}
+
+// Runs a second toolbox to its end; its exit code is its RecordResult.
+int recordElsewhere(int size, int seconds, const QByteArray &name)
+{
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--record"), platform::settingsFolder(), QString::number(size), QString::number(seconds)});
+    p.write(name + '\n');
+    p.closeWriteChannel();
+    if (!p.waitForFinished(30000))
+        return -1;
+    return p.exitCode();
+}
+
+// Eight records as another program would keep them in UTF-16.
+QByteArray utf16Store()
+{
+    QString text = QStringLiteral("[移动数字]\r\n");
+    for (int n = 2; n <= 9; ++n)
+        text += QStringLiteral("%1=%2\r\n玩家%1=名%1\r\n").arg(n).arg(n * 10);
+    QByteArray bytes("\xff\xfe");
+    bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    return bytes;
+}
 
 // Stores "key=value" entries.
 void fillStore(const QStringList &entries)
@@ -64,6 +118,15 @@ private slots:
     void listing();
     void unwritableStore_data();
     void unwritableStore();
+    void whileTheNameIsAsked_data();
+    void whileTheNameIsAsked();
+    void fullTmpfsWhileTheNameIsAsked();
+    void killedWhileTheNameIsAsked();
+    void twoToolboxesRecordingAtOnce();
+    void storesThatAreNotReplaced_data();
+    void storesThatAreNotReplaced();
+    void notSavedMessageNamesFileAndReason_data();
+    void notSavedMessageNamesFileAndReason();
 
 private:
     std::unique_ptr<TemporaryStore> store_;
@@ -130,6 +193,7 @@ void TestBestTimes::recordBest()
     QCOMPARE(result, asked ? RecordResult::Saved : RecordResult::NoRecord);
     QCOMPARE(prompts.asked, asked ? 1 : 0);
     QCOMPARE(prompts.notSaved, 0);
+    QCOMPARE(prompts.overtaken, QString());
     QCOMPARE(storeContents(), after);
 }
 
@@ -187,9 +251,237 @@ void TestBestTimes::unwritableStore()
     }
     QCOMPARE(result, RecordResult::NotSaved);
     QCOMPARE(prompts.notSaved, 1);
+    QCOMPARE(prompts.why.problem, fullDisk ? platform::StoreProblem::DiskFull : platform::StoreProblem::Unwritable);
     QCOMPARE(prompts.asked, 0);
     QCOMPARE(storeContents(), stored);
 }
 
-QTEST_GUILESS_MAIN(TestBestTimes)
+const QStringList OldRecords{"2=5", "玩家2=甲", "3=50", "玩家3=Old"};
+
+void TestBestTimes::whileTheNameIsAsked_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<RecordResult>("result");
+    QTest::addColumn<platform::StoreProblem>("problem");
+    QTest::addColumn<QStringList>("after");
+    using P = platform::StoreProblem;
+    QTest::newRow("another toolbox stores a better time")
+        << "better elsewhere" << RecordResult::Overtaken << P::None
+        << QStringList{"2=5", "玩家2=甲", "3=30", "玩家3=B"};
+    QTest::newRow("another toolbox stores a slower record")
+        << "slower elsewhere" << RecordResult::Saved << P::None
+        << QStringList{"2=5", "玩家2=甲", "3=40", "玩家3=新"};
+    QTest::newRow("the disk fills up") << "full disk" << RecordResult::NotSaved << P::DiskFull << OldRecords;
+    QTest::newRow("the user makes the store read-only")
+        << "read-only" << RecordResult::NotSaved << P::ReadOnly << OldRecords;
+}
+
+// Time and name are written together once the box has closed, and only if
+// the time still beats what is stored then: whatever happens while the box
+// is open, no time is ever stored under another attempt's name.
+void TestBestTimes::whileTheNameIsAsked()
+{
+    QFETCH(QString, event);
+    QFETCH(RecordResult, result);
+    QFETCH(platform::StoreProblem, problem);
+    QFETCH(QStringList, after);
+    fillStore(OldRecords);
+    const QByteArray before = fileBytes(storePath());
+    std::unique_ptr<FileSizeLimit> limit;
+    RecordingPrompts prompts;
+    prompts.answer = QStringLiteral("新");
+    prompts.whileAsked = [&] {
+        QCOMPARE(fileBytes(storePath()), before); // nothing is written while the box is open
+        if (event == "better elsewhere")
+            QCOMPARE(recordElsewhere(3, 30, "B"), int(RecordResult::Saved));
+        else if (event == "slower elsewhere")
+            QCOMPARE(recordElsewhere(3, 45, "B"), int(RecordResult::Saved));
+        else if (event == "full disk")
+            limit = std::make_unique<FileSizeLimit>(16);
+        else
+            QVERIFY(QFile::setPermissions(storePath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    };
+    QCOMPARE(slide::RecordBest(3, 40, prompts), result);
+    limit.reset();
+    QCOMPARE(prompts.asked, 1);
+    QCOMPARE(prompts.why.problem, problem);
+    QCOMPARE(prompts.notSaved, problem == platform::StoreProblem::None ? 0 : 1);
+    QCOMPARE(storeContents(), after);
+    QCOMPARE(strayFiles(store_->folder()), QStringList());
+    if (result == RecordResult::Overtaken)
+        QCOMPARE(prompts.overtaken, QStringLiteral("你的时间: 40 s\r\n已经存有更好的成绩:\r\n数目\t时间\t玩家\r\n3\t30\tB\r\n"));
+    else
+        QCOMPARE(prompts.overtaken, QString());
+}
+
+// A store on a disk that fills while the name is asked keeps its old record.
+void TestBestTimes::fullTmpfsWhileTheNameIsAsked()
+{
+    SmallTmpfs disk(store_->folder(), 64);
+    if (!disk.mounted())
+        QSKIP("mounting a tmpfs is not allowed here");
+    fillStore(OldRecords);
+    RecordingPrompts prompts;
+    prompts.answer = QStringLiteral("新");
+    prompts.whileAsked = [&] { disk.fill(); };
+    QCOMPARE(slide::RecordBest(3, 40, prompts), RecordResult::NotSaved);
+    QCOMPARE(prompts.why.problem, platform::StoreProblem::DiskFull);
+    QCOMPARE(storeContents(), OldRecords);
+    QCOMPARE(strayFiles(store_->folder()), QStringList{"filler"});
+
+    // Full before the game ends: said before the name is asked.
+    RecordingPrompts again;
+    QCOMPARE(slide::RecordBest(3, 40, again), RecordResult::NotSaved);
+    QCOMPARE(again.asked, 0);
+    QCOMPARE(again.why.problem, platform::StoreProblem::DiskFull);
+    QCOMPARE(storeContents(), OldRecords);
+}
+
+// A toolbox killed while its name box is open leaves the store as it was
+// and holds no lock.
+void TestBestTimes::killedWhileTheNameIsAsked()
+{
+    fillStore(OldRecords);
+    const QByteArray before = fileBytes(storePath());
+    QProcess *p = startRecorder(this, 3, 40);
+    QVERIFY(p->waitForReadyRead(30000));
+    QCOMPARE(p->readLine().trimmed(), QByteArray("ask"));
+    ::kill(pid_t(p->processId()), SIGKILL);
+    QVERIFY(p->waitForFinished(30000));
+    QCOMPARE(fileBytes(storePath()), before);
+    RecordingPrompts prompts;
+    prompts.answer = QStringLiteral("新");
+    QCOMPARE(slide::RecordBest(3, 45, prompts), RecordResult::Saved);
+    QCOMPARE(storeContents(), (QStringList{"2=5", "玩家2=甲", "3=45", "玩家3=新"}));
+}
+
+// Two toolboxes that record at once: the better time wins with its own
+// name, and the slower one never replaces it.
+void TestBestTimes::twoToolboxesRecordingAtOnce()
+{
+    for (int round = 0; round < 10; ++round) {
+        QVERIFY(putBytes(storePath(), "[移动数字]\n3=100\n玩家3=Old\n"));
+        QProcess *fast = startRecorder(this, 3, 40);
+        QProcess *slow = startRecorder(this, 3, 41);
+        fast->write("A\n");
+        slow->write("B\n");
+        for (QProcess *p : {fast, slow}) {
+            p->closeWriteChannel();
+            QVERIFY(p->waitForFinished(30000));
+        }
+        QCOMPARE(fast->exitCode(), int(RecordResult::Saved));
+        QVERIFY(QList<int>({int(RecordResult::Saved), int(RecordResult::Overtaken), int(RecordResult::NoRecord)})
+                    .contains(slow->exitCode()));
+        QCOMPARE(storeContents(), (QStringList{"3=40", "玩家3=A"}));
+        delete fast;
+        delete slow;
+    }
+}
+
+void TestBestTimes::storesThatAreNotReplaced_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<platform::StoreProblem>("problem");
+    QTest::addColumn<bool>("listed");
+    using P = platform::StoreProblem;
+    QTest::newRow("a UTF-16 copy of eight records") << "utf16" << P::Unreadable << false;
+    QTest::newRow("a store of 10 MB") << "large" << P::TooLarge << false;
+    QTest::newRow("a FIFO at the store's path") << "fifo" << P::Unreadable << false;
+    QTest::newRow("a link to /dev/zero") << "zero" << P::Unreadable << false;
+    QTest::newRow("a read-only store") << "read-only" << P::ReadOnly << true;
+}
+
+// A store it cannot read lists as "-", is never replaced and is said once,
+// not after every game; a read-only one lists and is said at each record.
+void TestBestTimes::storesThatAreNotReplaced()
+{
+    QFETCH(QString, kind);
+    QFETCH(platform::StoreProblem, problem);
+    QFETCH(bool, listed);
+    const QString path = storePath();
+    QVERIFY(QDir().mkpath(store_->folder()));
+    if (kind == "utf16")
+        QVERIFY(putBytes(path, utf16Store()));
+    else if (kind == "large")
+        QVERIFY(putBytes(path, "[移动数字]\n3=5\n" + QByteArray(10 << 20, '#')));
+    else if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    else if (kind == "zero")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else {
+        fillStore(OldRecords);
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    }
+    const QByteArray before = kind == "fifo" || kind == "zero" ? QByteArray() : fileBytes(path);
+
+    const QString listing = slide::HighScoreText();
+    QCOMPARE(listing.contains(QStringLiteral("\r\n3\t50\tOld\r\n")), listed);
+    if (!listed)
+        QCOMPARE(listing.count(QStringLiteral("\t-\t-\r\n")), 8);
+
+    RecordingPrompts prompts;
+    QCOMPARE(slide::RecordBest(3, 1, prompts), RecordResult::NotSaved);
+    QCOMPARE(prompts.why.problem, problem);
+    QCOMPARE(prompts.why.file, path);
+    QCOMPARE(slide::RecordBest(3, 2, prompts), RecordResult::NotSaved);
+    QCOMPARE(slide::RecordBest(2, 9000, prompts), listed ? RecordResult::NoRecord : RecordResult::NotSaved);
+    QCOMPARE(prompts.notSaved, listed ? 2 : 1);
+    QCOMPARE(prompts.asked, 0);
+    if (!before.isEmpty())
+        QCOMPARE(fileBytes(path), before);
+    QCOMPARE(strayFiles(store_->folder()), QStringList());
+    struct stat st {};
+    if (kind == "read-only" && ::stat(QFile::encodeName(path).constData(), &st) == 0)
+        QCOMPARE(st.st_mode & 07777, 0444u);
+}
+
+void TestBestTimes::notSavedMessageNamesFileAndReason_data()
+{
+    QTest::addColumn<platform::StoreProblem>("problem");
+    QTest::addColumn<QString>("reason");
+    using P = platform::StoreProblem;
+    QTest::newRow("read-only") << P::ReadOnly << "这个文件是只读的。";
+    QTest::newRow("disk full") << P::DiskFull << "磁盘已满。";
+    QTest::newRow("unreadable") << P::Unreadable << "这个文件无法读取；为了不丢失其中的内容，不会覆盖它。";
+    QTest::newRow("too large") << P::TooLarge << "这个文件超过 1 MiB，不会读取或覆盖它。";
+    QTest::newRow("locked") << P::Locked << "另一个程序正在写入这个文件。";
+}
+
+void TestBestTimes::notSavedMessageNamesFileAndReason()
+{
+    QFETCH(platform::StoreProblem, problem);
+    QFETCH(QString, reason);
+    QCOMPARE(slide::notSavedText({problem, QStringLiteral("/home/甲/.config/x.ini")}),
+             QStringLiteral("无法保存这次的最好成绩：设置文件无法写入。\r\n/home/甲/.config/x.ini\r\n") + reason);
+}
+
+// With --record FOLDER SIZE SECONDS the test runs as a second toolbox: it
+// prints "ask" when its name box would open, takes the name from standard
+// input, and exits with its RecordResult.
+namespace {
+struct StdinPrompts final : slide::RecordPrompts {
+    QString askName() override
+    {
+        std::cout << "ask" << std::endl;
+        std::string line;
+        std::getline(std::cin, line);
+        return QString::fromStdString(line);
+    }
+    void recordNotSaved(const platform::StoreStatus &) override {}
+    void recordOvertaken(const QString &) override {}
+};
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 5 && args[1] == QLatin1String("--record")) {
+        platform::setSettingsFolder(args[2]);
+        StdinPrompts prompts;
+        return int(slide::RecordBest(args[3].toInt(), args[4].toInt(), prompts));
+    }
+    TestBestTimes test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_besttimes.moc"
