@@ -29,7 +29,7 @@ void shuffleBoard9x9(benchmark::State &state)
 {
     const bool paint = state.range(0) != 0;
     platform::SystemRandom random(1);
-    frmPinShu window(nullptr, random);
+    frmPinShu window(random);
     window.showModeless();
     window.controls().cmbSize->setCurrentIndex(7);
     for (auto _ : state) {

@@ -1,18 +1,14 @@
 #pragma once
-// The controls of the sliding-number window in their design state. The
-// window builds a fresh set each time it loads, as a form's controls are
-// created anew when it is opened again.
+// The controls of the sliding-number window in their design state, made
+// anew at every load of the window.
 #include "slideboard.h"
 
 #include <QPushButton>
 
 #include <array>
 
-class QAction;
 class QComboBox;
 class QLabel;
-class QMenuBar;
-class QTimer;
 
 namespace slide {
 
@@ -20,7 +16,8 @@ namespace slide {
 inline constexpr int ClientWidth = 4425;
 inline constexpr int ClientHeight = 4455;
 
-// A tile: reports any mouse button as soon as it goes down.
+// A tile: reports any mouse button as soon as it goes down, and the keys
+// that press a button (space, Enter) as they go down.
 class TileButton : public QPushButton {
     Q_OBJECT
 public:
@@ -28,27 +25,24 @@ public:
 
 signals:
     void mouseDown(Qt::MouseButton button);
+    void keyDown();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 struct PinShuControls {
-    // Builds every control as a child of root, which the form owns.
-    explicit PinShuControls(QWidget *form);
-
-    QWidget *root;
-    QMenuBar *menu;
-    QAction *mnuHighScore, *mnuExit;
-    QWidget *client; // the form's client area; board positions are pixels in it
-    QLabel *lblSize;
-    QComboBox *cmbSize;
-    QPushButton *cmdXiPai;
-    QLabel *Label1;
+    QWidget *root = nullptr; // the client area; board positions are pixels in it
+    QLabel *lblSize = nullptr;
+    QComboBox *cmbSize = nullptr;
+    QPushButton *cmdXiPai = nullptr;
+    QLabel *Label1 = nullptr;
+    // In square order, which is reading order and the order of the Tab key.
     std::array<TileButton *, MaxSquares> cmdButton{};
-    QTimer *Timer1;
 
-    int menuHeight() const;
+    // Makes every control in a new root, a child of form.
+    void build(QWidget *form);
 };
 
 } // namespace slide

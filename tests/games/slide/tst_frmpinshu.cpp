@@ -60,6 +60,7 @@ private:
     void startShortGame();
     QString title() const { return platform::plainWindowTitle(w_.get()); }
     const slide::PinShuControls &ui() const { return w_->controls(); }
+    QTimer *timer1() const { return w_->findChild<QTimer *>(QStringLiteral("Timer1")); }
 
     std::unique_ptr<TemporaryStore> store_;
     ScriptedRandom random_;
@@ -73,7 +74,7 @@ void TestFrmPinShu::init()
     store_ = std::make_unique<TemporaryStore>();
     QVERIFY(store_->isValid());
     random_ = ScriptedRandom();
-    w_ = std::make_unique<frmPinShu>(nullptr, random_);
+    w_ = std::make_unique<frmPinShu>(random_);
     w_->showModeless();
 }
 
@@ -106,7 +107,7 @@ void TestFrmPinShu::startShortGame()
     QTest::mouseClick(ui().cmdXiPai, Qt::LeftButton);
     QCOMPARE(boardText(w_->board()), ShortGameBoard);
     QCOMPARE(ui().cmdXiPai->text(), QStringLiteral("新游戏"));
-    QVERIFY(ui().Timer1->isActive());
+    QVERIFY(timer1()->isActive());
     verifyButtonsFollowBoard();
 }
 
@@ -121,11 +122,11 @@ void TestFrmPinShu::loadState()
     QCOMPARE(ui().cmbSize->itemText(7), QStringLiteral("9"));
     QCOMPARE(ui().cmbSize->currentText(), QStringLiteral("3"));
     QCOMPARE(ui().Label1->text(), QStringLiteral("玩法：将数字从小到大；从左到右，从上到下，排列即可"));
-    QVERIFY(!ui().Timer1->isActive());
-    QCOMPARE(ui().Timer1->interval(), 1000);
+    QVERIFY(!timer1()->isActive());
+    QCOMPARE(timer1()->interval(), 1000);
     QVERIFY(platform::wantsTopmost(w_.get()));
     QCOMPARE(random_.stirs, 1);
-    QCOMPARE(ui().client->size(), QSize(295, 297));
+    QCOMPARE(ui().root->size(), QSize(295, 297));
     QVERIFY(!(w_->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w_->windowFlags() & Qt::WindowMinimizeButtonHint);
 }
@@ -162,9 +163,9 @@ void TestFrmPinShu::layout()
     // Where the last row reaches over the rule line, the tiles lie on top.
     const QPoint overRule(first + 1, std::max(far - 1, ui().Label1->y() + 1));
     if (far > overRule.y())
-        QCOMPARE(ui().client->childAt(overRule), ui().cmdButton[size * (size - 1)]);
+        QCOMPARE(ui().root->childAt(overRule), ui().cmdButton[size * (size - 1)]);
     else
-        QCOMPARE(ui().client->childAt(overRule), ui().Label1);
+        QCOMPARE(ui().root->childAt(overRule), ui().Label1);
 }
 
 // The size already in use changes nothing; another size drops the game.
@@ -174,12 +175,12 @@ void TestFrmPinShu::sizeChange()
     w_->Timer1Timer();
     ui().cmbSize->setCurrentIndex(1);
     QCOMPARE(boardText(w_->board()), ShortGameBoard);
-    QVERIFY(ui().Timer1->isActive());
+    QVERIFY(timer1()->isActive());
     QCOMPARE(w_->seconds(), 1);
 
     ui().cmbSize->setCurrentIndex(2);
     QCOMPARE(boardText(w_->board()), QStringLiteral("1 2 3 4/5 6 7 8/9 10 11 12/13 14 15 ."));
-    QVERIFY(!ui().Timer1->isActive());
+    QVERIFY(!timer1()->isActive());
     QCOMPARE(w_->seconds(), 0);
     QCOMPARE(title(), QStringLiteral("移动数字"));
     QCOMPARE(ui().cmdXiPai->text(), QStringLiteral("开始"));
@@ -213,7 +214,7 @@ void TestFrmPinShu::clicksWhileReady()
     QCOMPARE(boardText(w_->board()), text);
     QCOMPARE(ui().cmdXiPai->text(), caption);
     verifyButtonsFollowBoard();
-    QVERIFY(!ui().Timer1->isActive());
+    QVERIFY(!timer1()->isActive());
     QCOMPARE(dialogs.count(), 0);
     QCOMPARE(platform::GetSetting(App, Section, QStringLiteral("3"), QStringLiteral("-")), QStringLiteral("-"));
 }
@@ -234,7 +235,7 @@ void TestFrmPinShu::solvedGameRecordsItsTime()
 
     QCOMPARE(boardText(w_->board()), QStringLiteral("1 2 3/4 5 6/7 8 ."));
     verifyButtonsFollowBoard();
-    QVERIFY(!ui().Timer1->isActive());
+    QVERIFY(!timer1()->isActive());
     QCOMPARE(dialogs.count(), 1);
     QCOMPARE(dialogs.last().kind, ShownBox::Kind::Input);
     QCOMPARE(dialogs.last().text, QStringLiteral("输入你的大名:"));
@@ -247,7 +248,7 @@ void TestFrmPinShu::solvedGameRecordsItsTime()
     QCOMPARE(w_->focusWidget(), ui().cmdXiPai);
     QCOMPARE(title(), QStringLiteral("时间: 37 s"));
 
-    ui().mnuHighScore->trigger();
+    w_->findChild<QAction *>(QStringLiteral("mnuHighScore"))->trigger();
     QCOMPARE(dialogs.count(), 2);
     QCOMPARE(dialogs.last().kind, ShownBox::Kind::Message);
     QCOMPARE(dialogs.last().title, QStringLiteral("高分"));
@@ -283,9 +284,9 @@ void TestFrmPinShu::minimiseStopsTheClock()
     if (playing)
         startShortGame();
     w_->setWindowState(Qt::WindowMinimized);
-    QVERIFY(!ui().Timer1->isActive());
+    QVERIFY(!timer1()->isActive());
     w_->setWindowState(Qt::WindowNoState);
-    QCOMPARE(ui().Timer1->isActive(), playing);
+    QCOMPARE(timer1()->isActive(), playing);
     QCOMPARE(w_->focusWidget(), ui().cmdXiPai);
 }
 
@@ -306,19 +307,19 @@ void TestFrmPinShu::reopenedWindowStartsReady()
     if (!closedMinimised)
         w_->setWindowState(Qt::WindowNoState);
     QVERIFY(w_->unload());
-    QVERIFY(!ui().Timer1->isActive());
+    QVERIFY(!timer1()->isActive());
 
     w_->showModeless();
     QVERIFY(!w_->isMinimized());
     QCOMPARE(boardText(w_->board()), QStringLiteral("1 2 3/4 5 6/7 8 ."));
     QCOMPARE(ui().cmdXiPai->text(), QStringLiteral("开始"));
     QCOMPARE(title(), QStringLiteral("移动数字"));
-    QVERIFY(!ui().Timer1->isActive());
+    QVERIFY(!timer1()->isActive());
     ScriptedDialogs dialogs;
     press(7);
     press(8);
     QCOMPARE(dialogs.count(), 0);
-    QVERIFY(!ui().Timer1->isActive());
+    QVERIFY(!timer1()->isActive());
 }
 
 QTEST_MAIN(TestFrmPinShu)
