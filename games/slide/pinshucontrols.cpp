@@ -80,6 +80,8 @@ void PinShuControls::build(QWidget *form)
     lblSize = platform::make<QLabel>(root, LblSizePlace);
     lblSize->adjustSize();
     cmbSize = platform::make<QComboBox>(root, CmbSizePlace);
+    // A screen reader on Linux names a list by the label that has it for buddy.
+    lblSize->setBuddy(cmbSize);
     cmdXiPai = platform::make<QPushButton>(root, CmdXiPaiPlace);
     Label1 = ruleLine(root);
 
