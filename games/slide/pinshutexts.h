@@ -29,7 +29,17 @@ inline QString ruleText()
 // A tile for a screen reader: its number, then its row and column from 1.
 inline QString tileName(const QString &number, int row, int column)
 {
-    return QStringLiteral("数字%1，第%2行第%3列").arg(number).arg(row).arg(column);
+    // Built in one buffer: a shuffle names every tile of the board.
+    QString name;
+    name.reserve(number.size() + 12);
+    name += QStringView(u"数字");
+    name += number;
+    name += QStringView(u"，第");
+    name += QString::number(row);
+    name += QStringView(u"行第");
+    name += QString::number(column);
+    name += QStringView(u"列");
+    return name;
 }
 
 } // namespace slide
