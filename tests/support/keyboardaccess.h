@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QImage>
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 // The controls that take the focus from the Tab key, in the window's focus
@@ -22,6 +23,21 @@ inline QString accessibleName(QWidget *w)
 {
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
     return a ? a->text(QAccessible::Name) : QString();
+}
+
+// The controls of tabOrder(window) that a screen reader cannot tell apart:
+// those without a name and those whose name an earlier one has.
+inline QStringList namelessOrRepeated(QWidget *window)
+{
+    QStringList seen;
+    QStringList bad;
+    for (QWidget *w : tabOrder(window)) {
+        const QString name = accessibleName(w);
+        if (name.isEmpty() || seen.contains(name))
+            bad << w->objectName();
+        seen << name;
+    }
+    return bad;
 }
 
 // Whether the control looks different with the focus than without it, once

@@ -6,7 +6,6 @@
 #include "topmost.h"
 #include "windowtitle.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -526,13 +525,7 @@ private slots:
     void everyControlHasItsOwnName()
     {
         Game g({"1234"});
-        QStringList names;
-        for (QWidget *w : tabOrder(g.w.get())) {
-            const QString name = accessibleName(w);
-            QVERIFY2(!name.isEmpty(), qPrintable(w->objectName()));
-            QVERIFY2(!names.contains(name), qPrintable(name));
-            names << name;
-        }
+        QCOMPARE(namelessOrRepeated(g.w.get()), QStringList());
     }
 
     void focusIsVisible()

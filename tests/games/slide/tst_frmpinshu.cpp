@@ -375,15 +375,7 @@ void TestFrmPinShu::tilesNamedByNumberAndSquare()
     QCOMPARE(accessibleName(ui().cmdButton[6]), QStringLiteral("数字4，第3行第1列"));
     press(6);
     QCOMPARE(accessibleName(ui().cmdButton[3]), QStringLiteral("数字4，第2行第1列"));
-
-    QStringList names;
-    for (QWidget *w : tabOrder(w_.get())) {
-        const QString name = accessibleName(w);
-        QVERIFY2(!name.isEmpty(), qPrintable(w->objectName()));
-        QVERIFY2(!names.contains(name), qPrintable(name));
-        names << name;
-    }
-    QCOMPARE(names.size(), 2 + 8);
+    QCOMPARE(namelessOrRepeated(w_.get()), QStringList());
 }
 
 void TestFrmPinShu::tilesSlideFromTheKeyboard_data()
