@@ -31,7 +31,9 @@ constexpr FontSpec Fixedsys12{u"Fixedsys", 12};
 
 // Controls without a font take the window's, Verdana 9 pt.
 constexpr Place Command1Place{"Command1", {120, 120, 2775, 615}, NewGameCaption, Song12};
-constexpr Place LevelFramePlace{"", {120, 960, 2775, 615}, LevelFrameCaption, Song9}; // in the frame:
+// The frame's object name is its caption, which the row's Latin-1 name
+// cannot hold; the option buttons lie in the frame.
+constexpr Place LevelFramePlace{"", {120, 960, 2775, 615}, LevelFrameCaption, Song9};
 constexpr Place Option1Place{"Option1", {120, 240, 1095, 255}, BasicCaption, Song9};
 constexpr Place Option2Place{"Option2", {1440, 240, 1215, 255}, ExpertCaption, Song9};
 constexpr Place Text1Place{"Text1", {120, 1800, 2055, 375}, {}, Song12};
