@@ -1,6 +1,6 @@
 #include "frmcaishuzi.h"
 
-#include "caishuzitexts.h"
+#include "guesstexts.h"
 #include "placement.h"
 #include "topmost.h"
 #include "windowtitle.h"
@@ -45,7 +45,6 @@ void frmCaiShuZi::formLoad()
 {
     // Fresh controls are the design state: white pegs, empty rows, no step count.
     rebuildControls(ui);
-    layout()->addWidget(ui.root);
     connectControls();
 
     SetTopMost(this, true);

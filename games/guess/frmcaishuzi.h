@@ -1,7 +1,7 @@
 #pragma once
 // The window of the number-guessing game: an entry with a keypad, twelve rows
 // of guesses with their pegs, and the level, answer and help commands.
-#include "caishuzicontrols.h"
+#include "guesscontrols.h"
 #include "form.h"
 #include "guessgame.h"
 
@@ -55,7 +55,7 @@ private:
     platform::RandomSource &random_;
     std::optional<GuessGame> game_;
     std::function<void()> aboutHandler_;
-    guess::CaiShuZiControls ui;
+    guess::GuessControls ui;
 
     QMenuBar *menuBar_ = nullptr;
     QAction *Restart = nullptr;

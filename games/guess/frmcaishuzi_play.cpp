@@ -2,7 +2,7 @@
 #include "frmcaishuzi.h"
 
 #include "dialogs.h"
-#include "caishuzitexts.h"
+#include "guesstexts.h"
 #include "numbers.h"
 #include "pegshape.h"
 #include "placement.h"

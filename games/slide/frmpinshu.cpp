@@ -1,7 +1,7 @@
 #include "frmpinshu.h"
 
 #include "numbers.h"
-#include "pinshutexts.h"
+#include "slidetexts.h"
 #include "placement.h"
 #include "topmost.h"
 #include "windowtitle.h"

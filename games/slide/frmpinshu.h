@@ -3,7 +3,7 @@
 // clock in the caption and the best time per board size.
 #include "besttimes.h"
 #include "form.h"
-#include "pinshucontrols.h"
+#include "slidecontrols.h"
 #include "randomsource.h"
 #include "slideboard.h"
 
@@ -23,7 +23,7 @@ public:
     ~frmPinShu() override;
 
     const slide::SlideBoard &board() const { return board_; }
-    const slide::PinShuControls &controls() const { return ui; }
+    const slide::SlideControls &controls() const { return ui; }
     int seconds() const { return Seconds; }
 
     void ResetBoard();
@@ -61,7 +61,7 @@ private:
 
     platform::RandomSource &random_;
     slide::SlideBoard board_;
-    slide::PinShuControls ui;
+    slide::SlideControls ui;
     QMenuBar *menu_ = nullptr;
     QAction *mnuHighScore = nullptr;
     QAction *mnuExit = nullptr;

@@ -3,7 +3,7 @@
 #include "frmpinshu.h"
 
 #include "numbers.h"
-#include "pinshutexts.h"
+#include "slidetexts.h"
 #include "placement.h"
 #include "windowtitle.h"
 

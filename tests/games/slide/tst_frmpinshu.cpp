@@ -1,7 +1,7 @@
 #include "boardtext.h"
 #include "frmpinshu.h"
 #include "keyboardaccess.h"
-#include "pinshucontrols.h"
+#include "slidecontrols.h"
 #include "scripteddialogs.h"
 #include "scriptedwalk.h"
 
@@ -71,7 +71,7 @@ private:
     void startShortGame();
     QStringList tabOrderNames() const;
     QString title() const { return platform::plainWindowTitle(w_.get()); }
-    const slide::PinShuControls &ui() const { return w_->controls(); }
+    const slide::SlideControls &ui() const { return w_->controls(); }
     QTimer *timer1() const { return w_->findChild<QTimer *>(QStringLiteral("Timer1")); }
 
     std::unique_ptr<TemporaryStore> store_;

@@ -18,7 +18,7 @@ namespace guess {
 
 inline constexpr int PegsPerRow = 4;
 
-struct CaiShuZiControls {
+struct GuessControls {
     QWidget *root = nullptr; // the client area below the menu bar
     QPushButton *Command1 = nullptr;
     QGroupBox *levelFrame = nullptr; // 级别设置
@@ -38,8 +38,8 @@ struct CaiShuZiControls {
     QLineEdit *Text3 = nullptr;      // hidden: the secret
     QPlainTextEdit *Text4 = nullptr; // hidden: the help text
 
-    // Makes every control in a new root, a child of form. Made in reading
-    // order, which is the order the Tab key follows.
+    // Makes every control in a new root, which the layout of form takes
+    // below its menu bar. Made in reading order, which the Tab key follows.
     void build(QWidget *form);
 
 private:

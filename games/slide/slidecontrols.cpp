@@ -1,6 +1,6 @@
-#include "pinshucontrols.h"
+#include "slidecontrols.h"
 
-#include "pinshutexts.h"
+#include "slidetexts.h"
 #include "placement.h"
 
 #include <QComboBox>
@@ -70,7 +70,7 @@ void TileButton::keyPressEvent(QKeyEvent *event)
     }
 }
 
-void PinShuControls::build(QWidget *form)
+void SlideControls::build(QWidget *form)
 {
     root = new QWidget(form);
     root->setObjectName(QStringLiteral("client"));

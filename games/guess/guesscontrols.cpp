@@ -1,11 +1,12 @@
-#include "caishuzicontrols.h"
+#include "guesscontrols.h"
 
-#include "caishuzitexts.h"
+#include "guesstexts.h"
 #include "pegshape.h"
 #include "placement.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -142,13 +143,14 @@ void makeGrooves(QWidget *parent)
 
 } // namespace
 
-void CaiShuZiControls::build(QWidget *form)
+void GuessControls::build(QWidget *form)
 {
     root = new QWidget(form);
     root->setObjectName(QStringLiteral("client"));
     root->setFixedSize(platform::twipsRect(0, 0, ClientWidth, ClientHeight).size());
     root->setAutoFillBackground(true);
     setBackground(root, QPalette::Window, LightGrey);
+    form->layout()->addWidget(root);
     buildEntry();
     buildKeypad();
     buildHistory();
@@ -156,7 +158,7 @@ void CaiShuZiControls::build(QWidget *form)
     buildFooter();
 }
 
-void CaiShuZiControls::buildEntry()
+void GuessControls::buildEntry()
 {
     Command1 = button(root, Command1Place);
     levelFrame = platform::make<QGroupBox>(root, LevelFramePlace);
@@ -179,7 +181,7 @@ void CaiShuZiControls::buildEntry()
     Command2 = button(root, Command2Place);
 }
 
-void CaiShuZiControls::buildKeypad()
+void GuessControls::buildKeypad()
 {
     for (std::size_t i = 0; i < Command3.size(); ++i)
         Command3[i] = button(root, KeypadPlaces[i]);
@@ -187,7 +189,7 @@ void CaiShuZiControls::buildKeypad()
     Command14 = button(root, Command14Place);
 }
 
-void CaiShuZiControls::buildHistory()
+void GuessControls::buildHistory()
 {
     for (int i = 0; i < GuessGame::MaxSteps; ++i) {
         const int down = RowStep * i;
@@ -210,7 +212,7 @@ void CaiShuZiControls::buildHistory()
     }
 }
 
-void CaiShuZiControls::buildFooter()
+void GuessControls::buildFooter()
 {
     Label1 = label(root, Label1Place);
     Label3 = label(root, Label3Place);

@@ -32,7 +32,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
-struct PinShuControls {
+struct SlideControls {
     QWidget *root = nullptr; // the client area; board positions are pixels in it
     QLabel *lblSize = nullptr;
     QComboBox *cmbSize = nullptr;
