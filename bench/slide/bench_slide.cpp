@@ -1,9 +1,9 @@
 // The 9 x 9 shuffle: the blank's 6561-step walk alone, and with the window's
 // 81 tile buttons hidden during the walk and shown again after it.
 #include "frmpinshu.h"
-#include "slidecontrols.h"
 #include "randomsource.h"
 #include "slideboard.h"
+#include "slidecontrols.h"
 
 #include <QApplication>
 #include <QComboBox>

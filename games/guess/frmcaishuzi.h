@@ -1,8 +1,8 @@
 #pragma once
 // The window of the number-guessing game: an entry with a keypad, twelve rows
 // of guesses with their pegs, and the level, answer and help commands.
-#include "guesscontrols.h"
 #include "form.h"
+#include "guesscontrols.h"
 #include "guessgame.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #include "frmpinshu.h"
 
 #include "numbers.h"
-#include "slidetexts.h"
 #include "placement.h"
+#include "slidetexts.h"
 #include "topmost.h"
 #include "windowtitle.h"
 

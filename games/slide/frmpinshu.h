@@ -3,9 +3,9 @@
 // clock in the caption and the best time per board size.
 #include "besttimes.h"
 #include "form.h"
-#include "slidecontrols.h"
 #include "randomsource.h"
 #include "slideboard.h"
+#include "slidecontrols.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 #include "frmpinshu.h"
 
 #include "numbers.h"
-#include "slidetexts.h"
 #include "placement.h"
+#include "slidetexts.h"
 #include "windowtitle.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "slidecontrols.h"
 
-#include "slidetexts.h"
 #include "placement.h"
+#include "slidetexts.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 #include "boardtext.h"
 #include "frmpinshu.h"
 #include "keyboardaccess.h"
-#include "slidecontrols.h"
 #include "scripteddialogs.h"
 #include "scriptedwalk.h"
+#include "slidecontrols.h"
 
 #include "fonts.h"
 #include "settingsstore.h"
