@@ -48,7 +48,6 @@ private:
     void cmbSizeClick();
     void cmdXiPaiClick();
     void showTiles();
-    void setTileCaption(int p, const QString &caption);
     void tileMouseDown(int p);
     void MoveTile(int p, int b);
     void FormResize();

@@ -40,12 +40,13 @@ void frmPinShu::ResetBoard()
     const int side = slide::TileSide(N);
     for (int p = 0; p < slide::MaxSquares; ++p) {
         ui.cmdButton[p]->hide();
-        setTileCaption(p, platform::decimal(p + 1));
+        ui.cmdButton[p]->setTile(platform::decimal(p + 1));
     }
     for (int r = 0; r < N; ++r)
         for (int c = 0; c < N; ++c) {
             slide::TileButton *b = ui.cmdButton[r * N + c];
             b->setGeometry(side / 2 + side * c, side / 2 + side * r, side, side);
+            b->setSquare(r + 1, c + 1);
             b->show();
         }
     ui.cmdButton[N * N - 1]->hide();
@@ -67,20 +68,10 @@ void frmPinShu::showTiles()
 {
     for (int p = 0; p < board_.squareCount(); ++p) {
         const int tile = board_.Tiles()[p];
-        setTileCaption(p, tile == 0 ? QString() : platform::decimal(tile));
+        ui.cmdButton[p]->setTile(tile == 0 ? QString() : platform::decimal(tile));
         ui.cmdButton[p]->show();
     }
     ui.cmdButton[board_.BlankIndex()]->hide();
-}
-
-// A screen reader names a tile by its number and its square; the squares
-// beyond the board have no place to name.
-void frmPinShu::setTileCaption(int p, const QString &caption)
-{
-    slide::TileButton *b = ui.cmdButton[p];
-    b->setText(caption);
-    const bool named = !caption.isEmpty() && p < N * N;
-    b->setAccessibleName(named ? slide::tileName(caption, p / N + 1, p % N + 1) : QString());
 }
 
 void frmPinShu::tileMouseDown(int p)
@@ -103,11 +94,12 @@ void frmPinShu::tileMouseDown(int p)
 void frmPinShu::MoveTile(int p, int b)
 {
     slide::TileButton *to = ui.cmdButton[b];
-    setTileCaption(b, ui.cmdButton[p]->text());
+    slide::TileButton *from = ui.cmdButton[p];
+    to->setTile(from->text());
     to->show();
     to->setFocus();
-    ui.cmdButton[p]->hide();
-    setTileCaption(p, QString());
+    from->hide();
+    from->setTile(QString());
 }
 
 void frmPinShu::FormResize()

@@ -44,6 +44,33 @@ QLabel *ruleLine(QWidget *parent)
 
 } // namespace
 
+void TileButton::setSquare(int row, int column)
+{
+    squareName_ = squareName(row, column);
+    rename();
+}
+
+void TileButton::setTile(const QString &number)
+{
+    setText(number);
+    rename();
+}
+
+void TileButton::rename()
+{
+    const QString number = text();
+    if (number.isEmpty() || squareName_.isEmpty()) {
+        setAccessibleName(QString());
+        return;
+    }
+    QString name;
+    name.reserve(qsizetype(TileWord.size()) + number.size() + squareName_.size());
+    name += QStringView(TileWord.data(), qsizetype(TileWord.size()));
+    name += number;
+    name += squareName_;
+    setAccessibleName(name);
+}
+
 void TileButton::mousePressEvent(QMouseEvent *event)
 {
     emit mouseDown(event->button());

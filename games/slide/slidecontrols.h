@@ -23,6 +23,12 @@ class TileButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
+    // The square the button stands on, row and column from 1.
+    void setSquare(int row, int column);
+    // Shows a tile number, or nothing for the blank. A screen reader hears
+    // the number and the square.
+    void setTile(const QString &number);
+
 signals:
     void mouseDown(Qt::MouseButton button);
     void keyDown();
@@ -30,6 +36,12 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void rename();
+
+    // Kept apart, as a shuffle renames every tile and the squares stay.
+    QString squareName_;
 };
 
 struct SlideControls {

@@ -26,20 +26,12 @@ inline QString ruleText()
     return QStringLiteral("玩法：") + QStringLiteral("将数字从小到大；") + QStringLiteral("从左到右，从上到下，排列即可");
 }
 
-// A tile for a screen reader: its number, then its row and column from 1.
-inline QString tileName(const QString &number, int row, int column)
+// A tile for a screen reader: TileWord, its number, then the name of its
+// square, made of its row and column from 1.
+inline constexpr std::u16string_view TileWord = u"数字";
+inline QString squareName(int row, int column)
 {
-    // Built in one buffer: a shuffle names every tile of the board.
-    QString name;
-    name.reserve(number.size() + 12);
-    name += QStringView(u"数字");
-    name += number;
-    name += QStringView(u"，第");
-    name += QString::number(row);
-    name += QStringView(u"行第");
-    name += QString::number(column);
-    name += QStringView(u"列");
-    return name;
+    return QStringLiteral("，第%1行第%2列").arg(row).arg(column);
 }
 
 } // namespace slide
