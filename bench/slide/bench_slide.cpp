@@ -1,9 +1,9 @@
 // The 9 x 9 shuffle: the blank's 6561-step walk alone, and with the window's
 // 81 tile buttons hidden during the walk and shown again after it.
 #include "frmpinshu.h"
-#include "pinshucontrols.h"
 #include "randomsource.h"
 #include "slideboard.h"
+#include "slidecontrols.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,7 +29,7 @@ void shuffleBoard9x9(benchmark::State &state)
 {
     const bool paint = state.range(0) != 0;
     platform::SystemRandom random(1);
-    frmPinShu window(nullptr, random);
+    frmPinShu window(random);
     window.showModeless();
     window.controls().cmbSize->setCurrentIndex(7);
     for (auto _ : state) {

@@ -2,21 +2,15 @@
 // The window of the number-guessing game: an entry with a keypad, twelve rows
 // of guesses with their pegs, and the level, answer and help commands.
 #include "form.h"
+#include "guesscontrols.h"
 #include "guessgame.h"
 
-#include <array>
 #include <functional>
 #include <optional>
 
-class PegShape;
 class QAction;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
+class QKeyEvent;
 class QMenuBar;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
 
 class frmCaiShuZi : public platform::Form {
     Q_OBJECT
@@ -29,19 +23,20 @@ public:
     // What "关于(&B)" opens; the entry is disabled while there is none.
     void setAboutHandler(std::function<void()> handler);
 
+    // What a peg shows: nothing, a right digit in the right or in the wrong
+    // place, or the row of a win.
+    enum class Peg { Unlit, RightPlace, WrongPlace, Solved };
+
 protected:
     void formLoad() override;
     void formUnload() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // frmcaishuzi_layout.cpp
-    void createControls();
-    void createGrooves(QWidget *client);
-    void createHistory(QWidget *client);
-    void createKeypad(QWidget *client);
     void createMenus();
+    void connectMenus();
     void connectControls();
+    void centre();
 
     // frmcaishuzi_play.cpp
     void newGame();
@@ -55,30 +50,14 @@ private:
     bool filterKey(QKeyEvent *event);
     void clearPrompt();
     void paintRow(int row, int red, int blue);
+    void setPeg(int index, Peg peg);
 
     platform::RandomSource &random_;
     std::optional<GuessGame> game_;
     std::function<void()> aboutHandler_;
+    guess::GuessControls ui;
 
     QMenuBar *menuBar_ = nullptr;
-    QPushButton *Command1 = nullptr;
-    QGroupBox *levelFrame_ = nullptr; // 级别设置
-    QRadioButton *Option1 = nullptr;
-    QRadioButton *Option2 = nullptr;
-    QLineEdit *Text1 = nullptr;
-    QPushButton *Command2 = nullptr;
-    std::array<QPushButton *, 10> Command3{};
-    QPushButton *Command13 = nullptr;
-    QPushButton *Command14 = nullptr;
-    std::array<QLineEdit *, GuessGame::MaxSteps> Text2{};
-    std::array<PegShape *, 4 * GuessGame::MaxSteps> Shape1{};
-    std::array<QLabel *, GuessGame::MaxSteps> Label2{};
-    QLabel *Label1 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLineEdit *Text3 = nullptr;
-    QPlainTextEdit *Text4 = nullptr;
-
     QAction *Restart = nullptr;
     QAction *Basic = nullptr;
     QAction *Expert = nullptr;

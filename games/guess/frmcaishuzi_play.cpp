@@ -5,6 +5,7 @@
 #include "guesstexts.h"
 #include "numbers.h"
 #include "pegshape.h"
+#include "placement.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -20,22 +21,42 @@ const QColor PegRed(255, 0, 0);
 const QColor PegBlue(0, 0, 255);
 const QColor PegYellow(255, 255, 0);
 
+// A peg's colour and what it means, for a screen reader.
+struct PegLook {
+    const QColor &colour;
+    std::u16string_view meaning;
+};
+
+PegLook look(frmCaiShuZi::Peg peg)
+{
+    static const QColor PegWhite(Qt::white);
+    switch (peg) {
+    case frmCaiShuZi::Peg::RightPlace: return {PegRed, guess::PegRightPlace};
+    case frmCaiShuZi::Peg::WrongPlace: return {PegBlue, guess::PegWrongPlace};
+    case frmCaiShuZi::Peg::Solved: return {PegYellow, guess::PegSolved};
+    case frmCaiShuZi::Peg::Unlit: break;
+    }
+    return {PegWhite, guess::PegUnlit};
+}
+
+using platform::toQString;
+
 QString closingMessage(int steps)
 {
-    const guesstexts::ClosingBand *band = &guesstexts::ClosingBands.back();
-    for (const auto &b : guesstexts::ClosingBands) {
+    const guess::ClosingBand *band = &guess::ClosingBands.back();
+    for (const auto &b : guess::ClosingBands) {
         if (steps <= b.upToSteps) {
             band = &b;
             break;
         }
     }
-    return band->first.toString() + platform::decimal(steps) + band->second.toString();
+    return toQString(band->first) + platform::decimal(steps) + toQString(band->second);
 }
 
 void okBox(QWidget *parent, const QString &text)
 {
     platform::msgBox(parent, text, platform::MsgButtons::Ok, platform::MsgIcon::None,
-                     guesstexts::BoxTitle.toString());
+                     toQString(guess::BoxTitle));
 }
 
 // A character typed into the entry, as opposed to focus keys and shortcuts,
@@ -57,36 +78,36 @@ bool isTypedCharacter(const QKeyEvent *e)
 void frmCaiShuZi::newGame()
 {
     game_->NewGame();
-    Text1->setText(GuessGame::Prompt.toString());
-    for (PegShape *peg : Shape1)
-        peg->setFillColor(Qt::white);
-    for (QLineEdit *row : Text2)
+    ui.Text1->setText(GuessGame::Prompt.toString());
+    for (int k = 0; k < int(ui.Shape1.size()); ++k)
+        setPeg(k, Peg::Unlit);
+    for (QLineEdit *row : ui.Text2)
         row->clear();
-    Text3->setText(game_->Secret());
-    Text1->setFocus();
+    ui.Text3->setText(game_->Secret());
+    ui.Text1->setFocus();
 }
 
 void frmCaiShuZi::submit()
 {
-    const QString text = Text1->text();
+    const QString text = ui.Text1->text();
     const GuessOutcome out = game_->SubmitGuess(text);
     switch (out.kind) {
     case GuessOutcome::Kind::NoGuess:
-        Text1->setFocus();
+        ui.Text1->setFocus();
         break;
     case GuessOutcome::Kind::LastStepMiss:
         break;
     case GuessOutcome::Kind::Scored:
         paintRow(out.row, out.score.Red, out.score.Blue);
-        Text2[out.row]->setText(text);
-        Text1->clear();
-        Text1->setFocus();
+        ui.Text2[out.row]->setText(text);
+        ui.Text1->clear();
+        ui.Text1->setFocus();
         break;
     case GuessOutcome::Kind::Solved:
-        Text2[out.row]->setText(text);
-        for (int k = 0; k < 4; ++k)
-            Shape1[4 * out.row + k]->setFillColor(PegYellow);
-        Label3->setText(platform::decimal(out.steps));
+        ui.Text2[out.row]->setText(text);
+        for (int k = 0; k < guess::PegsPerRow; ++k)
+            setPeg(guess::PegsPerRow * out.row + k, Peg::Solved);
+        ui.Label3->setText(platform::decimal(out.steps));
         okBox(this, closingMessage(out.steps));
         break;
     }
@@ -96,25 +117,32 @@ void frmCaiShuZi::submit()
 void frmCaiShuZi::paintRow(int row, int red, int blue)
 {
     for (int k = 0; k < red + blue; ++k)
-        Shape1[4 * row + k]->setFillColor(k < red ? PegRed : PegBlue);
+        setPeg(guess::PegsPerRow * row + k, k < red ? Peg::RightPlace : Peg::WrongPlace);
+}
+
+void frmCaiShuZi::setPeg(int index, Peg peg)
+{
+    const PegLook l = look(peg);
+    ui.Shape1[index]->setFillColor(l.colour);
+    ui.Shape1[index]->setAccessibleDescription(toQString(l.meaning));
 }
 
 void frmCaiShuZi::digitButton(int index)
 {
-    const QString caption = Command3[index]->text();
-    const QString text = Text1->text();
+    const QString caption = ui.Command3[index]->text();
+    const QString text = ui.Text1->text();
     if (text.isEmpty() || text == GuessGame::Prompt) {
-        Text1->setText(caption);
+        ui.Text1->setText(caption);
     } else {
         // Working on the number drops a leading zero that the keyboard gave.
         const double v = platform::leadingValue(text);
         if (v > 0 && v < 1000)
-            Text1->setText(QString::number(v * 10 + platform::leadingValue(caption), 'g', 15));
+            ui.Text1->setText(QString::number(v * 10 + platform::leadingValue(caption), 'g', 15));
     }
-    Text1->setFocus();
-    Text1->end(false);
-    if (Text1->text().size() == 4)
-        Command2->setFocus();
+    ui.Text1->setFocus();
+    ui.Text1->end(false);
+    if (ui.Text1->text().size() == 4)
+        ui.Command2->setFocus();
 }
 
 void frmCaiShuZi::showAnswer()
@@ -124,17 +152,17 @@ void frmCaiShuZi::showAnswer()
 
 void frmCaiShuZi::help()
 {
-    okBox(this, guesstexts::HelpText.toString());
+    okBox(this, toQString(guess::HelpText));
 }
 
 void frmCaiShuZi::showLevel(GuessLevel level)
 {
     Basic->setChecked(level == GuessLevel::Basic);
     Expert->setChecked(level == GuessLevel::Expert);
-    const QSignalBlocker block1(Option1);
-    const QSignalBlocker block2(Option2);
-    Option1->setChecked(level == GuessLevel::Basic);
-    Option2->setChecked(level == GuessLevel::Expert);
+    const QSignalBlocker block1(ui.Option1);
+    const QSignalBlocker block2(ui.Option2);
+    ui.Option1->setChecked(level == GuessLevel::Basic);
+    ui.Option2->setChecked(level == GuessLevel::Expert);
     game_->setLevel(level);
 }
 
@@ -151,8 +179,8 @@ void frmCaiShuZi::chooseExpert()
 
 void frmCaiShuZi::clearPrompt()
 {
-    if (Text1->text() == GuessGame::Prompt)
-        Text1->clear();
+    if (ui.Text1->text() == GuessGame::Prompt)
+        ui.Text1->clear();
 }
 
 bool frmCaiShuZi::filterKey(QKeyEvent *event)
@@ -164,10 +192,10 @@ bool frmCaiShuZi::filterKey(QKeyEvent *event)
     const QChar c = event->text().front();
     if (!backspace && !(c >= u'0' && c <= u'9'))
         return true;
-    if (Text1->text().size() == 3 && !backspace) {
+    if (ui.Text1->text().size() == 3 && !backspace) {
         // The fourth digit still lands in the entry; Enter or space on 确定 submits.
-        Text1->insert(event->text());
-        Command2->setFocus();
+        ui.Text1->insert(event->text());
+        ui.Command2->setFocus();
         return true;
     }
     return false;

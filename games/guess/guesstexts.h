@@ -1,18 +1,52 @@
 #pragma once
-// The texts of the number-guessing window that its boxes show.
-#include <QStringView>
+// The texts of the number-guessing window: captions, menus, boxes and what a
+// screen reader calls the controls.
 #include <array>
+#include <string_view>
 
-namespace guesstexts {
+namespace guess {
 
-inline constexpr QStringView BoxTitle = u"爱心提示";
+inline constexpr std::u16string_view Caption = u"猜数字";
+inline constexpr std::u16string_view BoxTitle = u"爱心提示";
+
+inline constexpr std::u16string_view NewGameCaption = u"重新开局(F2)";
+inline constexpr std::u16string_view LevelFrameCaption = u"级别设置";
+inline constexpr std::u16string_view BasicCaption = u"初级(&B)";
+inline constexpr std::u16string_view ExpertCaption = u"高级(&E)";
+inline constexpr std::u16string_view SubmitCaption = u"确定";
+inline constexpr std::u16string_view AnswerCaption = u"答案(F3)";
+inline constexpr std::u16string_view ExitCaption = u"退出(&X)";
+inline constexpr std::u16string_view TotalCaption = u"总共用了";
+inline constexpr std::u16string_view StepsCaption = u"步";
+
+inline constexpr std::u16string_view OptionMenu = u"游戏选项设置(&O)";
+inline constexpr std::u16string_view RestartEntry = u"重新开局(&R)";
+inline constexpr std::u16string_view LevelsetMenu = u"难度级别(&L)";
+inline constexpr std::u16string_view HelpMenu = u"帮助(&H)";
+inline constexpr std::u16string_view GameHelpEntry = u"游戏介绍(&G)";
+inline constexpr std::u16string_view ResultEntry = u"正确答案(&A)";
+inline constexpr std::u16string_view AboutEntry = u"关于(&B)";
+
+// What a screen reader calls the digit button with caption d, at index d.
+inline constexpr std::array<std::u16string_view, 10> DigitNames{
+    u"数字0", u"数字1", u"数字2", u"数字3", u"数字4", u"数字5", u"数字6", u"数字7", u"数字8", u"数字9"};
+// Row r of the history is guess r; its pegs are its marks 1 to 4. The
+// pieces are joined around the decimal numbers.
+inline constexpr std::u16string_view RowNamePrefix = u"第";
+inline constexpr std::u16string_view RowNameSuffix = u"次猜测";
+inline constexpr std::u16string_view PegNameSuffix = u"个标记";
+// What a peg's colour means, for a screen reader.
+inline constexpr std::u16string_view PegUnlit = u"空";
+inline constexpr std::u16string_view PegRightPlace = u"红：数字和位置都对";
+inline constexpr std::u16string_view PegWrongPlace = u"蓝：数字对，位置不对";
+inline constexpr std::u16string_view PegSolved = u"黄：猜中";
 
 // The closing message of a won game is first + steps + second, the band
 // chosen by the number of steps.
 struct ClosingBand {
     int upToSteps;
-    QStringView first;
-    QStringView second;
+    std::u16string_view first;
+    std::u16string_view second;
 };
 inline constexpr std::array<ClosingBand, 3> ClosingBands{{
     {7, u"    祝贺您!只用了", u"步就算出来了!"},
@@ -21,7 +55,7 @@ inline constexpr std::array<ClosingBand, 3> ClosingBands{{
 }};
 
 // Its tabs and line ends are part of the text.
-inline constexpr QStringView HelpText =
+inline constexpr std::u16string_view HelpText =
     u"1).本游戏为猜数字游戏，即如果能在12步内\r\n"
     u"猜出这个随机生成的四位数编取得了本局的胜\r\n"
     u"利。一个红色方块表示在您所输入的这个四位\r\n"
@@ -40,4 +74,4 @@ inline constexpr QStringView HelpText =
     u"\t\t\t\t\r\n"
     u"希望您能够用最少的步数将答案算出。\r\n";
 
-} // namespace guesstexts
+} // namespace guess

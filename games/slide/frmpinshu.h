@@ -5,23 +5,25 @@
 #include "form.h"
 #include "randomsource.h"
 #include "slideboard.h"
+#include "slidecontrols.h"
 
 #include <cstdint>
-#include <memory>
 
-namespace slide {
-struct PinShuControls;
-}
+class QAction;
+class QMenuBar;
+class QTimer;
 
 class frmPinShu : public platform::Form, private slide::RecordPrompts {
     Q_OBJECT
 public:
-    explicit frmPinShu(QWidget *parent = nullptr,
-                       platform::RandomSource &random = platform::defaultRandom());
+    // The random source must outlive the window.
+    explicit frmPinShu(platform::RandomSource &random = platform::defaultRandom(), QWidget *parent = nullptr);
+    explicit frmPinShu(QWidget *parent, platform::RandomSource &random = platform::defaultRandom())
+        : frmPinShu(random, parent) {}
     ~frmPinShu() override;
 
     const slide::SlideBoard &board() const { return board_; }
-    const slide::PinShuControls &controls() const { return *ui; }
+    const slide::SlideControls &controls() const { return ui; }
     int seconds() const { return Seconds; }
 
     void ResetBoard();
@@ -36,18 +38,21 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // Load and board layout (frmpinshu.cpp).
+    // The menu, the clock and the load (frmpinshu.cpp).
+    void createMenu();
     void connectControls();
+    void fillSizeList();
+    void centre();
+
+    // Play (frmpinshu_play.cpp).
     void cmbSizeClick();
     void cmdXiPaiClick();
     void showTiles();
-
-    // Play (pinshuplay.cpp).
     void tileMouseDown(int p);
     void MoveTile(int p, int b);
     void FormResize();
 
-    // Clock and best times (pinshuscores.cpp).
+    // Clock and best times (frmpinshu_scores.cpp).
     void RecordBest();
     void mnuHighScoreClick();
     QString askName() override;
@@ -56,7 +61,11 @@ private:
 
     platform::RandomSource &random_;
     slide::SlideBoard board_;
-    std::unique_ptr<slide::PinShuControls> ui;
+    slide::SlideControls ui;
+    QMenuBar *menu_ = nullptr;
+    QAction *mnuHighScore = nullptr;
+    QAction *mnuExit = nullptr;
+    QTimer *Timer1 = nullptr;
     std::int16_t N = 0;
     std::int32_t Seconds = 0;
     bool TimerWasOn = false;

@@ -1,4 +1,5 @@
 #include "frmcaishuzi.h"
+#include "keyboardaccess.h"
 #include "pegshape.h"
 #include "scripteddialogs.h"
 #include "secretscript.h"
@@ -437,6 +438,127 @@ private slots:
         }
         QCOMPARE(g.history(0)->text(), QStringLiteral("1111"));
         QCOMPARE(g.secret(), QStringLiteral("7031"));
+    }
+
+    // The left panel top to bottom, the keypad row by row, then the history.
+    void tabOrderIsReadingOrder()
+    {
+        Game g({"1234"});
+        QStringList expected{"Command1", "Option1", "Option2", "Text1", "Command2"};
+        for (int i = 0; i < 10; ++i)
+            expected << QStringLiteral("Command3(%1)").arg(i);
+        expected << "Command13" << "Command14";
+        for (int r = 0; r < GuessGame::MaxSteps; ++r)
+            expected << QStringLiteral("Text2(%1)").arg(r);
+        QStringList order;
+        for (const QWidget *w : tabOrder(g.w.get()))
+            order << w->objectName();
+        QCOMPARE(order, expected);
+    }
+
+    // Tab enters the level group at the level that is on; the arrow keys
+    // choose the other one, as a click does.
+    void keyboardReachesEveryControl()
+    {
+        Game g({"1234", "1123"});
+        QVERIFY(QTest::qWaitForWindowActive(g.w.get()));
+        g.button("Command1")->setFocus();
+        QStringList visited;
+        for (int k = 0; k < 30 && !visited.contains(g.focus()); ++k) {
+            visited << g.focus();
+            QTest::keyClick(g.w->focusWidget(), Qt::Key_Tab);
+        }
+        QStringList expected;
+        for (const QWidget *w : tabOrder(g.w.get()))
+            expected << w->objectName();
+        expected.removeOne(QStringLiteral("Option2"));
+        QCOMPARE(visited, expected);
+
+        g.ctl(QStringLiteral("Option1"))->setFocus();
+        QTest::keyClick(g.w->focusWidget(), Qt::Key_Right);
+        QVERIFY(g.action("Expert")->isChecked());
+        QCOMPARE(g.secret(), QStringLiteral("1123"));
+    }
+
+    void keypadFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+    void keypadFromTheKeyboard()
+    {
+        QFETCH(int, key);
+        Game g({"1234"});
+        QVERIFY(QTest::qWaitForWindowActive(g.w.get()));
+        g.digit(4)->setFocus();
+        QTest::keyClick(g.digit(4), Qt::Key(key));
+        QCOMPARE(g.text1()->text(), QStringLiteral("5"));
+        QCOMPARE(g.focus(), QStringLiteral("Text1"));
+    }
+
+    void accessibleNames_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("new game") << "Command1" << "重新开局(F2)";
+        QTest::newRow("basic") << "Option1" << "初级(B)";
+        QTest::newRow("expert") << "Option2" << "高级(E)";
+        QTest::newRow("entry") << "Text1" << "请输入一个四位数";
+        QTest::newRow("submit") << "Command2" << "确定";
+        QTest::newRow("digit 1") << "Command3(0)" << "数字1";
+        QTest::newRow("digit 0") << "Command3(9)" << "数字0";
+        QTest::newRow("answer") << "Command13" << "答案(F3)";
+        QTest::newRow("exit") << "Command14" << "退出(X)";
+        QTest::newRow("first row") << "Text2(0)" << "第1次猜测";
+        QTest::newRow("last row") << "Text2(11)" << "第12次猜测";
+        QTest::newRow("a peg") << "Shape1(6)" << "第2次猜测第3个标记";
+    }
+    void accessibleNames()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        Game g({"1234"});
+        QCOMPARE(accessibleName(g.ctl(control)), name);
+    }
+
+    void everyControlHasItsOwnName()
+    {
+        Game g({"1234"});
+        QCOMPARE(namelessOrRepeated(g.w.get()), QStringList());
+    }
+
+    void focusIsVisible()
+    {
+        Game g({"1234"});
+        QVERIFY(QTest::qWaitForWindowActive(g.w.get()));
+        for (QWidget *w : tabOrder(g.w.get()))
+            QVERIFY2(showsFocus(w), qPrintable(w->objectName()));
+    }
+
+    // A screen reader learns a row's score from its pegs.
+    void pegsDescribeTheScore()
+    {
+        Game g({"1234", "5678"});
+        ScriptedDialogs dialogs;
+        const auto meanings = [&](int row) {
+            QStringList m;
+            for (int k = 0; k < 4; ++k)
+                m << g.ctl(QStringLiteral("Shape1(%1)").arg(4 * row + k))->accessibleDescription();
+            return m;
+        };
+        const QString red = QStringLiteral("红：数字和位置都对");
+        const QString blue = QStringLiteral("蓝：数字对，位置不对");
+        const QString unlit = QStringLiteral("空");
+        const QString solved = QStringLiteral("黄：猜中");
+        QCOMPARE(meanings(0), QStringList(4, unlit));
+        g.guess(QStringLiteral("1325"));
+        QCOMPARE(meanings(0), (QStringList{red, blue, blue, unlit}));
+        g.guess(QStringLiteral("1234"));
+        QCOMPARE(meanings(1), QStringList(4, solved));
+        g.button("Command1")->click();
+        QCOMPARE(meanings(0), QStringList(4, unlit));
+        QCOMPARE(meanings(1), QStringList(4, unlit));
     }
 
     void aboutEntryOpensTheAboutWindow()

@@ -1,8 +1,9 @@
 #include "boardtext.h"
 #include "frmpinshu.h"
-#include "pinshucontrols.h"
+#include "keyboardaccess.h"
 #include "scripteddialogs.h"
 #include "scriptedwalk.h"
+#include "slidecontrols.h"
 
 #include "fonts.h"
 #include "settingsstore.h"
@@ -11,7 +12,9 @@
 #include "windowtitle.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -50,6 +53,14 @@ private slots:
     void minimiseStopsTheClock();
     void reopenedWindowStartsReady_data();
     void reopenedWindowStartsReady();
+    void tabOrderIsReadingOrder_data();
+    void tabOrderIsReadingOrder();
+    void tilesNamedByNumberAndSquare();
+    void tilesSlideFromTheKeyboard_data();
+    void tilesSlideFromTheKeyboard();
+    void keyboardSolvesAGame();
+    void sizeListFromTheKeyboard();
+    void focusIsVisible();
 
 private:
     void press(int square, Qt::MouseButton button = Qt::LeftButton);
@@ -58,8 +69,10 @@ private:
     void verifyButtonsFollowBoard();
     // Shuffles the 3 x 3 board along the scripted walk.
     void startShortGame();
+    QStringList tabOrderNames() const;
     QString title() const { return platform::plainWindowTitle(w_.get()); }
-    const slide::PinShuControls &ui() const { return w_->controls(); }
+    const slide::SlideControls &ui() const { return w_->controls(); }
+    QTimer *timer1() const { return w_->findChild<QTimer *>(QStringLiteral("Timer1")); }
 
     std::unique_ptr<TemporaryStore> store_;
     ScriptedRandom random_;
@@ -73,7 +86,7 @@ void TestFrmPinShu::init()
     store_ = std::make_unique<TemporaryStore>();
     QVERIFY(store_->isValid());
     random_ = ScriptedRandom();
-    w_ = std::make_unique<frmPinShu>(nullptr, random_);
+    w_ = std::make_unique<frmPinShu>(random_);
     w_->showModeless();
 }
 
@@ -106,7 +119,7 @@ void TestFrmPinShu::startShortGame()
     QTest::mouseClick(ui().cmdXiPai, Qt::LeftButton);
     QCOMPARE(boardText(w_->board()), ShortGameBoard);
     QCOMPARE(ui().cmdXiPai->text(), QStringLiteral("新游戏"));
-    QVERIFY(ui().Timer1->isActive());
+    QVERIFY(timer1()->isActive());
     verifyButtonsFollowBoard();
 }
 
@@ -121,11 +134,11 @@ void TestFrmPinShu::loadState()
     QCOMPARE(ui().cmbSize->itemText(7), QStringLiteral("9"));
     QCOMPARE(ui().cmbSize->currentText(), QStringLiteral("3"));
     QCOMPARE(ui().Label1->text(), QStringLiteral("玩法：将数字从小到大；从左到右，从上到下，排列即可"));
-    QVERIFY(!ui().Timer1->isActive());
-    QCOMPARE(ui().Timer1->interval(), 1000);
+    QVERIFY(!timer1()->isActive());
+    QCOMPARE(timer1()->interval(), 1000);
     QVERIFY(platform::wantsTopmost(w_.get()));
     QCOMPARE(random_.stirs, 1);
-    QCOMPARE(ui().client->size(), QSize(295, 297));
+    QCOMPARE(ui().root->size(), QSize(295, 297));
     QVERIFY(!(w_->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w_->windowFlags() & Qt::WindowMinimizeButtonHint);
 }
@@ -162,9 +175,9 @@ void TestFrmPinShu::layout()
     // Where the last row reaches over the rule line, the tiles lie on top.
     const QPoint overRule(first + 1, std::max(far - 1, ui().Label1->y() + 1));
     if (far > overRule.y())
-        QCOMPARE(ui().client->childAt(overRule), ui().cmdButton[size * (size - 1)]);
+        QCOMPARE(ui().root->childAt(overRule), ui().cmdButton[size * (size - 1)]);
     else
-        QCOMPARE(ui().client->childAt(overRule), ui().Label1);
+        QCOMPARE(ui().root->childAt(overRule), ui().Label1);
 }
 
 // The size already in use changes nothing; another size drops the game.
@@ -174,12 +187,12 @@ void TestFrmPinShu::sizeChange()
     w_->Timer1Timer();
     ui().cmbSize->setCurrentIndex(1);
     QCOMPARE(boardText(w_->board()), ShortGameBoard);
-    QVERIFY(ui().Timer1->isActive());
+    QVERIFY(timer1()->isActive());
     QCOMPARE(w_->seconds(), 1);
 
     ui().cmbSize->setCurrentIndex(2);
     QCOMPARE(boardText(w_->board()), QStringLiteral("1 2 3 4/5 6 7 8/9 10 11 12/13 14 15 ."));
-    QVERIFY(!ui().Timer1->isActive());
+    QVERIFY(!timer1()->isActive());
     QCOMPARE(w_->seconds(), 0);
     QCOMPARE(title(), QStringLiteral("移动数字"));
     QCOMPARE(ui().cmdXiPai->text(), QStringLiteral("开始"));
@@ -213,7 +226,7 @@ void TestFrmPinShu::clicksWhileReady()
     QCOMPARE(boardText(w_->board()), text);
     QCOMPARE(ui().cmdXiPai->text(), caption);
     verifyButtonsFollowBoard();
-    QVERIFY(!ui().Timer1->isActive());
+    QVERIFY(!timer1()->isActive());
     QCOMPARE(dialogs.count(), 0);
     QCOMPARE(platform::GetSetting(App, Section, QStringLiteral("3"), QStringLiteral("-")), QStringLiteral("-"));
 }
@@ -234,7 +247,7 @@ void TestFrmPinShu::solvedGameRecordsItsTime()
 
     QCOMPARE(boardText(w_->board()), QStringLiteral("1 2 3/4 5 6/7 8 ."));
     verifyButtonsFollowBoard();
-    QVERIFY(!ui().Timer1->isActive());
+    QVERIFY(!timer1()->isActive());
     QCOMPARE(dialogs.count(), 1);
     QCOMPARE(dialogs.last().kind, ShownBox::Kind::Input);
     QCOMPARE(dialogs.last().text, QStringLiteral("输入你的大名:"));
@@ -247,7 +260,7 @@ void TestFrmPinShu::solvedGameRecordsItsTime()
     QCOMPARE(w_->focusWidget(), ui().cmdXiPai);
     QCOMPARE(title(), QStringLiteral("时间: 37 s"));
 
-    ui().mnuHighScore->trigger();
+    w_->findChild<QAction *>(QStringLiteral("mnuHighScore"))->trigger();
     QCOMPARE(dialogs.count(), 2);
     QCOMPARE(dialogs.last().kind, ShownBox::Kind::Message);
     QCOMPARE(dialogs.last().title, QStringLiteral("高分"));
@@ -283,9 +296,9 @@ void TestFrmPinShu::minimiseStopsTheClock()
     if (playing)
         startShortGame();
     w_->setWindowState(Qt::WindowMinimized);
-    QVERIFY(!ui().Timer1->isActive());
+    QVERIFY(!timer1()->isActive());
     w_->setWindowState(Qt::WindowNoState);
-    QCOMPARE(ui().Timer1->isActive(), playing);
+    QCOMPARE(timer1()->isActive(), playing);
     QCOMPARE(w_->focusWidget(), ui().cmdXiPai);
 }
 
@@ -306,19 +319,135 @@ void TestFrmPinShu::reopenedWindowStartsReady()
     if (!closedMinimised)
         w_->setWindowState(Qt::WindowNoState);
     QVERIFY(w_->unload());
-    QVERIFY(!ui().Timer1->isActive());
+    QVERIFY(!timer1()->isActive());
 
     w_->showModeless();
     QVERIFY(!w_->isMinimized());
     QCOMPARE(boardText(w_->board()), QStringLiteral("1 2 3/4 5 6/7 8 ."));
     QCOMPARE(ui().cmdXiPai->text(), QStringLiteral("开始"));
     QCOMPARE(title(), QStringLiteral("移动数字"));
-    QVERIFY(!ui().Timer1->isActive());
+    QVERIFY(!timer1()->isActive());
     ScriptedDialogs dialogs;
     press(7);
     press(8);
     QCOMPARE(dialogs.count(), 0);
-    QVERIFY(!ui().Timer1->isActive());
+    QVERIFY(!timer1()->isActive());
+}
+
+QStringList TestFrmPinShu::tabOrderNames() const
+{
+    QStringList names;
+    for (const QWidget *w : tabOrder(w_.get()))
+        names << w->objectName();
+    return names;
+}
+
+void TestFrmPinShu::tabOrderIsReadingOrder_data()
+{
+    QTest::addColumn<bool>("shuffled");
+    QTest::addColumn<QList<int>>("squares");
+    QTest::newRow("ready") << false << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
+    QTest::newRow("shuffled: the blank is skipped") << true << QList<int>{0, 1, 2, 4, 5, 6, 7, 8};
+}
+
+// The size list and the shuffle button, then the tiles row by row.
+void TestFrmPinShu::tabOrderIsReadingOrder()
+{
+    QFETCH(bool, shuffled);
+    QFETCH(QList<int>, squares);
+    if (shuffled)
+        startShortGame();
+    QStringList expected{"cmbSize", "cmdXiPai"};
+    for (const int p : squares)
+        expected << QStringLiteral("cmdButton%1").arg(p);
+    QCOMPARE(tabOrderNames(), expected);
+}
+
+void TestFrmPinShu::tilesNamedByNumberAndSquare()
+{
+    startShortGame(); // 1 2 3/. 5 6/4 7 8
+    // The size list reads its value and is labelled by the label beside it.
+    const auto labels = QAccessible::queryAccessibleInterface(ui().cmbSize)->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("大小:"));
+    QCOMPARE(accessibleName(ui().cmdXiPai), QStringLiteral("新游戏"));
+    QCOMPARE(accessibleName(ui().cmdButton[0]), QStringLiteral("数字1，第1行第1列"));
+    QCOMPARE(accessibleName(ui().cmdButton[6]), QStringLiteral("数字4，第3行第1列"));
+    press(6);
+    QCOMPARE(accessibleName(ui().cmdButton[3]), QStringLiteral("数字4，第2行第1列"));
+    QCOMPARE(namelessOrRepeated(w_.get()), QStringList());
+}
+
+void TestFrmPinShu::tilesSlideFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("autoRepeat");
+    QTest::addColumn<QString>("board");
+    const QString slid = "1 2 3/4 5 6/7 . 8";
+    const QString ordered = "1 2 3/4 5 6/7 8 .";
+    QTest::newRow("space") << int(Qt::Key_Space) << int(Qt::NoModifier) << false << slid;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << false << slid;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << slid;
+    // Held down, the key would slide the tile back and forth.
+    QTest::newRow("held space repeats nothing") << int(Qt::Key_Space) << int(Qt::NoModifier) << true << ordered;
+    QTest::newRow("a letter") << int(Qt::Key_A) << int(Qt::NoModifier) << false << ordered;
+}
+
+// The key that presses a button presses a tile, as the mouse does: the tile
+// slides and the focus goes with it.
+void TestFrmPinShu::tilesSlideFromTheKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, autoRepeat);
+    QFETCH(QString, board);
+    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+    slide::TileButton *tile = ui().cmdButton[7];
+    tile->setFocus();
+    QKeyEvent down(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(), autoRepeat);
+    QApplication::sendEvent(tile, &down);
+    QCOMPARE(boardText(w_->board()), board);
+    verifyButtonsFollowBoard();
+    if (board.contains(". 8"))
+        QCOMPARE(w_->focusWidget(), ui().cmdButton[8]);
+}
+
+void TestFrmPinShu::keyboardSolvesAGame()
+{
+    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+    ScriptedDialogs dialogs;
+    dialogs.answer(QStringLiteral("李四"));
+    startShortGame();
+    w_->Timer1Timer();
+    for (const int p : {6, 7, 8}) {
+        ui().cmdButton[p]->setFocus();
+        QTest::keyClick(ui().cmdButton[p], Qt::Key_Space);
+    }
+    QCOMPARE(boardText(w_->board()), QStringLiteral("1 2 3/4 5 6/7 8 ."));
+    QCOMPARE(dialogs.count(), 1);
+    QCOMPARE(platform::GetSetting(App, Section, QStringLiteral("玩家3")), QStringLiteral("李四"));
+    QCOMPARE(w_->focusWidget(), ui().cmdXiPai);
+    // Space on the shuffle button starts the next game.
+    pushWalk(random_, shortGameWalk());
+    QTest::keyClick(ui().cmdXiPai, Qt::Key_Space);
+    QCOMPARE(boardText(w_->board()), ShortGameBoard);
+}
+
+void TestFrmPinShu::sizeListFromTheKeyboard()
+{
+    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+    ui().cmbSize->setFocus();
+    QTest::keyClick(ui().cmbSize, Qt::Key_Down);
+    QCOMPARE(boardText(w_->board()), QStringLiteral("1 2 3 4/5 6 7 8/9 10 11 12/13 14 15 ."));
+    verifyButtonsFollowBoard();
+}
+
+void TestFrmPinShu::focusIsVisible()
+{
+    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+    for (QWidget *w : tabOrder(w_.get()))
+        QVERIFY2(showsFocus(w), qPrintable(w->objectName()));
 }
 
 QTEST_MAIN(TestFrmPinShu)
