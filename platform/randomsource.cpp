@@ -6,11 +6,6 @@ namespace platform {
 
 SystemRandom::SystemRandom(std::uint64_t seed) : engine_(seed) {}
 
-SystemRandom::SystemRandom(std::uint64_t seed, std::function<std::uint64_t()> steady)
-    : engine_(seed), steady_(std::move(steady))
-{
-}
-
 double SystemRandom::next()
 {
     // 53 random bits give every double in [0, 1) on a 2^-53 grid; never 1.0.
@@ -21,8 +16,7 @@ void SystemRandom::stirClock()
 {
     // Mix the time into the running state instead of reseeding from it alone,
     // so two stirs in the same clock tick still give different sequences.
-    const std::uint64_t now = steady_ ? steady_() : clock().steadyNanos();
-    const std::uint64_t mixed = engine_() ^ (now * 0x9E3779B97F4A7C15ULL);
+    const std::uint64_t mixed = engine_() ^ (clock().steadyNanos() * 0x9E3779B97F4A7C15ULL);
     engine_.seed(mixed);
 }
 

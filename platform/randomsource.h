@@ -26,16 +26,12 @@ public:
 class SystemRandom final : public RandomSource {
 public:
     explicit SystemRandom(std::uint64_t seed = std::random_device{}());
-    // Reads the steady count from steady instead. Kept for the callers that
-    // pass their own count until they install a scripted clock.
-    SystemRandom(std::uint64_t seed, std::function<std::uint64_t()> steady);
 
     double next() override;
     void stirClock() override;
 
 private:
     std::mt19937_64 engine_;
-    std::function<std::uint64_t()> steady_;
 };
 
 // The source that windows use unless a test gives them another.

@@ -1,4 +1,5 @@
 #include "guessgame.h"
+#include "scriptedclock.h"
 #include "secretscript.h"
 
 #include <QtTest>
@@ -230,7 +231,8 @@ private slots:
     void drawsKeepTheLevelRule()
     {
         QFETCH(int, level);
-        platform::SystemRandom random(12345, [] { return std::uint64_t(42); });
+        ScriptedClock clock(QTime(), 42);
+        platform::SystemRandom random(12345);
         GuessGame game(random);
         std::array<std::set<QChar>, 4> seen;
         bool pairSeen = false;

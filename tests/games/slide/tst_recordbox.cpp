@@ -1,6 +1,5 @@
 #include "fonts.h"
 #include "frmpinshu.h"
-#include "pinshucontrols.h"
 #include "settingsstore.h"
 #include "../../platform/storefixtures.h"
 #include "../../platform/temporarystore.h"
@@ -55,7 +54,7 @@ void TestRecordBox::listingFitsTheScreen()
         }
     });
     poll.start(10);
-    w.controls().mnuHighScore->trigger();
+    w.findChild<QAction *>(QStringLiteral("mnuHighScore"))->trigger();
     QVERIFY(!shown.isNull());
     const QRect screen = w.screen()->availableGeometry();
     QVERIFY2(screen.contains(shown), qPrintable(QStringLiteral("box %1x%2 on a screen of %3x%4")
