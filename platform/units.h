@@ -45,6 +45,17 @@ inline constexpr std::uint32_t SystemColorFlag = 0x80000000u;
 // to the application palette.
 QColor toQColor(std::uint32_t value);
 
+// The contrast ratio of two colours as WCAG defines it, from 1 to 21.
+double contrastRatio(const QColor &a, const QColor &b);
+
+// The least contrast a text keeps against its background (WCAG AA).
+inline constexpr double ReadableContrast = 4.5;
+
+// preferred where it reads on background; otherwise black or white,
+// whichever contrasts more. For a text that the window system colours,
+// drawn on a background that the program fixes.
+QColor readableOn(const QColor &background, const QColor &preferred);
+
 // The &H00BBGGRR& value of an RGB colour.
 constexpr std::uint32_t bgr(int r, int g, int b)
 {

@@ -11,6 +11,7 @@
 #include <optional>
 
 class QCheckBox;
+class QFocusFrame;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -53,6 +54,7 @@ private:
     void buildWindow();
     void buildCalculator();
     void buildStatusRow();
+    void setReadingOrder();
     void formLoad();
 
     // Calculator handlers.
@@ -63,6 +65,7 @@ private:
     void pMouseDown(int k, Qt::MouseButton button);
     void list1Click(int i);
     void list2Click(int i);
+    void listClick(QListWidget *list, int i);
     void check2Click();
     void text1Click();
     void text1LostFocus();
@@ -88,6 +91,7 @@ private:
     keycode::KeyCodePanel *Frame1 = nullptr;
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
+    QFocusFrame *focusRing_ = nullptr;
     bool label4Red_ = false;
     std::optional<mcLCD> lcd_;
     lcdclock::TimeSource timeSource_;
