@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QWidget>
 
 #include <cmath>
 
@@ -47,6 +48,18 @@ QColor readableOn(const QColor &background, const QColor &preferred)
         return preferred;
     const QColor black(0, 0, 0), white(255, 255, 255);
     return contrastRatio(background, black) >= contrastRatio(background, white) ? black : white;
+}
+
+void setFixedBackground(QWidget *w, QPalette::ColorRole role, const QColor &colour)
+{
+    const QPalette::ColorRole text = role == QPalette::Base ? QPalette::Text
+        : role == QPalette::Button                          ? QPalette::ButtonText
+                                                            : QPalette::WindowText;
+    QPalette pal = w->palette();
+    pal.setColor(role, colour);
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(group, text, readableOn(colour, pal.color(group, text)));
+    w->setPalette(pal);
 }
 
 QColor toQColor(std::uint32_t value)

@@ -2,8 +2,11 @@
 // Lengths in twips and colours in the &H00BBGGRR& form, as the window layouts
 // give them.
 #include <QColor>
+#include <QPalette>
 #include <QRect>
 #include <cstdint>
+
+class QWidget;
 
 namespace platform {
 
@@ -55,6 +58,11 @@ inline constexpr double ReadableContrast = 4.5;
 // whichever contrasts more. For a text that the window system colours,
 // drawn on a background that the program fixes.
 QColor readableOn(const QColor &background, const QColor &preferred);
+
+// Gives a widget a background colour of its own, in the role given (Window,
+// Base or Button), and makes the text role that pairs with it readable on it:
+// the palette's text where that reads, else black or white.
+void setFixedBackground(QWidget *w, QPalette::ColorRole role, const QColor &colour);
 
 // The &H00BBGGRR& value of an RGB colour.
 constexpr std::uint32_t bgr(int r, int g, int b)

@@ -25,9 +25,7 @@ const QColor LightGrey(0xC0, 0xC0, 0xC0);
 
 void setBackground(QWidget *w, QPalette::ColorRole role, const QColor &c)
 {
-    QPalette pal = w->palette();
-    pal.setColor(role, c);
-    w->setPalette(pal);
+    platform::setFixedBackground(w, role, c);
 }
 
 template <typename W>
@@ -103,6 +101,8 @@ void frmCaiShuZi::createControls()
     levelFrame_->setStyleSheet(QStringLiteral(
         "QGroupBox { border: 2px groove #808080; margin-top: 6px; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
+    // A widget with a style sheet takes no palette from its parent.
+    setBackground(levelFrame_, QPalette::Window, LightGrey);
     Option1 = place(new QRadioButton(QStringLiteral("初级(&B)"), levelFrame_), QStringLiteral("Option1"),
                     twipsRect(120, 240, 1095, 255), song9);
     Option2 = place(new QRadioButton(QStringLiteral("高级(&E)"), levelFrame_), QStringLiteral("Option2"),

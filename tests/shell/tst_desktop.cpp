@@ -1,0 +1,172 @@
+// Every window of the toolbox on a desktop that is not the default one: a
+// theme's fonts must not reach the fixed layouts, and every text must read
+// against its background under a light, a dark and a high-contrast palette.
+#include "desktop.h"
+#include "fonts.h"
+#include "form1.h"
+#include "launcher.h"
+#include "module1.h"
+#include "scripteddialogs.h"
+#include "textcontrast.h"
+#include "windows.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStyle>
+#include <QtTest>
+
+namespace {
+
+enum class Scheme { Light, Dark, HighContrast };
+
+QPalette palette(Scheme scheme)
+{
+    if (scheme == Scheme::Light)
+        return QApplication::style()->standardPalette();
+    const bool dark = scheme == Scheme::Dark;
+    const QColor window = dark ? QColor(53, 53, 53) : QColor(0, 0, 0);
+    const QColor base = dark ? QColor(42, 42, 42) : QColor(0, 0, 0);
+    const QColor text = dark ? QColor(238, 238, 236) : QColor(255, 255, 255);
+    QPalette p(text, window, window.lighter(150), window.darker(150), window.darker(120), text, text,
+               base, window);
+    p.setColor(QPalette::Highlight, dark ? QColor(53, 132, 228) : QColor(255, 255, 0));
+    p.setColor(QPalette::HighlightedText, dark ? QColor(255, 255, 255) : QColor(0, 0, 0));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, text.darker(160));
+    p.setColor(QPalette::Disabled, QPalette::Text, text.darker(160));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, text.darker(160));
+    return p;
+}
+
+// Texts whose colour the five-in-a-row window fixes itself, on a background
+// it fixes too or that shows through: yellow and red on grey, and its green
+// mode caption. No palette reaches them.
+bool fixedByTheWindow(const QWidget *window, const TextArea &area)
+{
+    static const QStringList fixed = {QStringLiteral("henLabel1 "), QStringLiteral("lieLabel1 "),
+                                      QStringLiteral("charLabelx "), QStringLiteral("charlabely "),
+                                      QStringLiteral("Label19 ")};
+    return window->windowTitle() == QStringLiteral("五子棋")
+        && std::any_of(fixed.begin(), fixed.end(), [&](const QString &f) { return area.what.startsWith(f); });
+}
+
+struct Snapshot {
+    QFont font;
+    QRect geometry;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Scheme)
+
+class TestDesktop : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedDialogs> boxes;
+    std::unique_ptr<Launcher> launcher;
+    std::unique_ptr<Form1> form;
+
+    QList<QWidget *> windows() const
+    {
+        QList<QWidget *> all{form.get()};
+        for (int command : {Module1::About, Module1::Blocks, Module1::Guess, Module1::Slide, Module1::Gomoku})
+            all << launcher->window(command);
+        return all;
+    }
+
+    void openAll(const QPalette &pal)
+    {
+        QApplication::setPalette(pal);
+        boxes = std::make_unique<ScriptedDialogs>();
+        launcher = std::make_unique<Launcher>();
+        registerToolboxWindows(*launcher);
+        form = std::make_unique<Form1>(launcher.get());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        for (int command : {Module1::About, Module1::Blocks, Module1::Guess, Module1::Slide, Module1::Gomoku}) {
+            QVERIFY(launcher->open(command));
+            QVERIFY(QTest::qWaitForWindowExposed(launcher->window(command)));
+        }
+    }
+
+private slots:
+    void initTestCase() { platform::prepareDesktop(); }
+
+    void cleanup()
+    {
+        if (launcher)
+            launcher->clear();
+        form.reset();
+        launcher.reset();
+        boxes.reset();
+        QApplication::setPalette(palette(Scheme::Light));
+    }
+
+    // A theme that sets a large font for the application and for single
+    // classes, at start-up or later, changes no control's font or place.
+    void themeFontsDoNotReachTheWindows()
+    {
+        openAll(palette(Scheme::Light));
+        const QFont pinned = QApplication::font();
+        std::map<QWidget *, Snapshot> before;
+        for (QWidget *w : windows()) {
+            before[w] = {w->font(), w->geometry()};
+            for (QWidget *c : w->findChildren<QWidget *>())
+                before[c] = {c->font(), c->geometry()};
+        }
+        const QFont big(QStringLiteral("DejaVu Sans"), 20, QFont::Bold);
+        QApplication::setFont(big);
+        for (const char *c : {"QMenu", "QMenuBar", "QMessageBox", "QLabel", "QPushButton", "QCheckBox",
+                              "QAbstractItemView", "QLineEdit"})
+            QApplication::setFont(big, c);
+        for (QWidget *w : windows()) {
+            QEvent theme(QEvent::ThemeChange);
+            QApplication::sendEvent(w, &theme);
+        }
+        QCoreApplication::processEvents();
+
+        for (const auto &[w, shot] : before) {
+            QVERIFY2(w->font() == shot.font, qPrintable(w->objectName() + QLatin1String(" font")));
+            QVERIFY2(w->geometry() == shot.geometry, qPrintable(w->objectName() + QLatin1String(" geometry")));
+        }
+        // Windows made after the change: menus and message boxes.
+        QMenu menu;
+        QCOMPARE(menu.font(), pinned);
+        QMessageBox box;
+        QCOMPARE(box.font(), pinned);
+        QCOMPARE(QApplication::font("QMenu"), pinned);
+    }
+
+    void textsReadInEveryPalette_data()
+    {
+        QTest::addColumn<Scheme>("scheme");
+        QTest::newRow("light") << Scheme::Light;
+        QTest::newRow("dark") << Scheme::Dark;
+        QTest::newRow("high contrast") << Scheme::HighContrast;
+    }
+    void textsReadInEveryPalette()
+    {
+        QFETCH(Scheme, scheme);
+        openAll(palette(scheme));
+        // The status line blinks in a red of its own; its other phase uses
+        // the palette, and that is the one the palette must make readable.
+        auto *status = form->findChild<QLabel *>(QStringLiteral("Label4"));
+        if (status->palette().color(QPalette::WindowText) == QColor(255, 0, 0))
+            form->timer1Timer();
+        QStringList faults;
+        for (QWidget *w : windows()) {
+            const QImage image = w->grab().toImage();
+            for (const TextArea &area : textAreas(w)) {
+                const double ratio = textContrast(image, area.rect);
+                if (ratio < platform::ReadableContrast && !fixedByTheWindow(w, area))
+                    faults << QStringLiteral("%1: %2 (%3:1)").arg(w->windowTitle(), area.what).arg(ratio, 0, 'f', 2);
+            }
+        }
+        for (const QString &f : faults)
+            qInfo().noquote() << f;
+        QVERIFY2(faults.isEmpty(), "texts that do not read on their background are listed above");
+    }
+};
+
+QTEST_MAIN(TestDesktop)
+#include "tst_desktop.moc"
