@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QFocusFrame>
 #include <QGuiApplication>
 #include <QGroupBox>
@@ -268,6 +269,9 @@ void Form1::formLoad()
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             item->setCheckState(Qt::Unchecked);
         }
+        // The keyboard starts on the first entry; taking the focus then
+        // applies nothing, and Space applies it.
+        list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     }
     model_.setCodeTitle(QString());
 }
@@ -275,6 +279,13 @@ void Form1::formLoad()
 void Form1::timer2Timer()
 {
     lcdclock::showTimeOfDay(lcd_, Picture1, timeSource_);
+}
+
+void Form1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange && P[0])
+        showSegments();
+    QWidget::changeEvent(event);
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent *event)

@@ -153,8 +153,25 @@ private slots:
         auto *status = form->findChild<QLabel *>(QStringLiteral("Label4"));
         if (status->palette().color(QPalette::WindowText) == QColor(255, 0, 0))
             form->timer1Timer();
+        QVERIFY2(unreadable(windows()).isEmpty(), "texts that do not read on their background are listed above");
+    }
+
+    // A desktop that turns dark while the main window is open: the unlit
+    // segments take the new menu-text colour, and their port lines read on it.
+    void mainWindowFollowsAPaletteChange()
+    {
+        openAll(palette(Scheme::Light));
+        QApplication::setPalette(palette(Scheme::Dark));
+        auto *bar = form->findChild<QLabel *>(QStringLiteral("P0"));
+        QCOMPARE(bar->palette().color(QPalette::Window), palette(Scheme::Dark).color(QPalette::WindowText));
+        QVERIFY2(unreadable({form.get()}).isEmpty(), "texts that do not read on their background are listed above");
+    }
+
+private:
+    QStringList unreadable(const QList<QWidget *> &windows)
+    {
         QStringList faults;
-        for (QWidget *w : windows()) {
+        for (QWidget *w : windows) {
             const QImage image = w->grab().toImage();
             for (const TextArea &area : textAreas(w)) {
                 const double ratio = textContrast(image, area.rect);
@@ -164,7 +181,7 @@ private slots:
         }
         for (const QString &f : faults)
             qInfo().noquote() << f;
-        QVERIFY2(faults.isEmpty(), "texts that do not read on their background are listed above");
+        return faults;
     }
 };
 
