@@ -283,8 +283,11 @@ void Form1::timer2Timer()
 
 void Form1::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::PaletteChange && P[0])
+    const QEvent::Type t = event->type();
+    if ((t == QEvent::PaletteChange || t == QEvent::ApplicationPaletteChange) && P[0]) {
         showSegments();
+        showStatusColour();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -57,6 +57,7 @@ private:
     void buildCalculator();
     void buildStatusRow();
     void setReadingOrder();
+    void showStatusColour();
     void formLoad();
 
     // Calculator handlers.

@@ -150,6 +150,11 @@ void Form1::text1LostFocus()
 void Form1::timer1Timer()
 {
     label4Red_ = !label4Red_;
+    showStatusColour();
+}
+
+void Form1::showStatusColour()
+{
     QPalette pal = Label4->palette();
     pal.setColor(QPalette::WindowText, platform::toQColor(label4Red_ ? Red : ButtonTextColor));
     Label4->setPalette(pal);

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStyle>
 #include <QtTest>
 
@@ -50,7 +51,18 @@ bool fixedByTheWindow(const QWidget *window, const TextArea &area)
         && std::any_of(fixed.begin(), fixed.end(), [&](const QString &f) { return area.what.startsWith(f); });
 }
 
+// What a running application sends every widget after a change of its
+// palette or font; outside its event loop QApplication leaves it to the test.
+void tellEveryWidget(QEvent::Type type)
+{
+    for (QWidget *w : QApplication::allWidgets()) {
+        QEvent change(type);
+        QApplication::sendEvent(w, &change);
+    }
+}
+
 struct Snapshot {
+    QPointer<QWidget> widget;
     QFont font;
     QRect geometry;
 };
@@ -108,26 +120,31 @@ private slots:
     {
         openAll(palette(Scheme::Light));
         const QFont pinned = QApplication::font();
-        std::map<QWidget *, Snapshot> before;
+        QList<Snapshot> before;
         for (QWidget *w : windows()) {
-            before[w] = {w->font(), w->geometry()};
+            before.append({w, w->font(), w->geometry()});
             for (QWidget *c : w->findChildren<QWidget *>())
-                before[c] = {c->font(), c->geometry()};
+                before.append({c, c->font(), c->geometry()});
         }
         const QFont big(QStringLiteral("DejaVu Sans"), 20, QFont::Bold);
         QApplication::setFont(big);
         for (const char *c : {"QMenu", "QMenuBar", "QMessageBox", "QLabel", "QPushButton", "QCheckBox",
                               "QAbstractItemView", "QLineEdit"})
             QApplication::setFont(big, c);
-        for (QWidget *w : windows()) {
-            QEvent theme(QEvent::ThemeChange);
-            QApplication::sendEvent(w, &theme);
-        }
+        tellEveryWidget(QEvent::ApplicationFontChange);
+        tellEveryWidget(QEvent::ThemeChange);
         QCoreApplication::processEvents();
 
-        for (const auto &[w, shot] : before) {
+        for (const Snapshot &shot : before) {
+            QWidget *w = shot.widget;
+            // A hidden control is laid out when it first shows.
+            if (!w || !w->isVisibleTo(w->window()))
+                continue;
             QVERIFY2(w->font() == shot.font, qPrintable(w->objectName() + QLatin1String(" font")));
-            QVERIFY2(w->geometry() == shot.geometry, qPrintable(w->objectName() + QLatin1String(" geometry")));
+            QVERIFY2(w->geometry() == shot.geometry,
+                     qPrintable(QStringLiteral("%1 in %2: %3,%4 %5x%6").arg(w->objectName(), w->window()->windowTitle())
+                                    .arg(w->geometry().x()).arg(w->geometry().y()).arg(w->width()).arg(w->height())
+                                    + QStringLiteral(" was %1x%2").arg(shot.geometry.width()).arg(shot.geometry.height())));
         }
         // Windows made after the change: menus and message boxes.
         QMenu menu;
@@ -162,6 +179,7 @@ private slots:
     {
         openAll(palette(Scheme::Light));
         QApplication::setPalette(palette(Scheme::Dark));
+        tellEveryWidget(QEvent::ApplicationPaletteChange);
         auto *bar = form->findChild<QLabel *>(QStringLiteral("P0"));
         QCOMPARE(bar->palette().color(QPalette::Window), palette(Scheme::Dark).color(QPalette::WindowText));
         QVERIFY2(unreadable({form.get()}).isEmpty(), "texts that do not read on their background are listed above");
