@@ -107,6 +107,8 @@ void frmCaiShuZi::createControls()
                     twipsRect(120, 240, 1095, 255), song9);
     Option2 = place(new QRadioButton(QStringLiteral("高级(&E)"), levelFrame_), QStringLiteral("Option2"),
                     twipsRect(1440, 240, 1215, 255), song9);
+    for (QWidget *option : {static_cast<QWidget *>(Option1), static_cast<QWidget *>(Option2)})
+        setBackground(option, QPalette::Window, LightGrey);
 
     Text1 = place(new QLineEdit(client), QStringLiteral("Text1"), twipsRect(120, 1800, 2055, 375), song12);
     setBackground(Text1, QPalette::Base, Qt::white);

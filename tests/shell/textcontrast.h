@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTextEdit>
 #include <QWidget>
@@ -74,6 +75,10 @@ inline QList<TextArea> textAreas(QWidget *window)
             QStyleOptionButton opt;
             opt.initFrom(c);
             add(c, c->text(), c->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, c));
+        } else if (auto *r = qobject_cast<QRadioButton *>(w)) {
+            QStyleOptionButton opt;
+            opt.initFrom(r);
+            add(r, r->text(), r->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, r));
         } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
             add(b, b->text(), b->rect().adjusted(3, 3, -3, -3));
         } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
