@@ -192,6 +192,7 @@ void Form1::buildCalculator()
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setTextElideMode(Qt::ElideNone);
         list->installEventFilter(this);
+        list->setItemDelegate(new CheckEntryDelegate(list));
         // Moving the current entry by keyboard applies it as a click does; a
         // press of the mouse moves it too, and its click applies it.
         connect(list, &QListWidget::currentRowChanged, this, [this, list](int row) {

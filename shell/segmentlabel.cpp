@@ -110,3 +110,25 @@ void FlatColourButton::paintEvent(QPaintEvent *)
     if (hasFocus())
         drawFocusRing(p, r.adjusted(4, 4, -4, -4), face_);
 }
+
+void CheckEntryDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                               const QModelIndex &index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    const QColor base = option.palette.color(QPalette::Base);
+    const QColor text = option.palette.color(QPalette::Text);
+    if (!index.data(Qt::CheckStateRole).isValid() || text.lightnessF() <= base.lightnessF())
+        return;
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QWidget *view = option.widget;
+    const QStyle *style = view ? view->style() : nullptr;
+    if (!style)
+        return;
+    const QRect box = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, view);
+    painter->save();
+    painter->setPen(text);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(box.adjusted(0, 0, -1, -1));
+    painter->restore();
+}

@@ -4,6 +4,7 @@
 // key or Shift+F10 a right press; the focus shows as a ring inside the border.
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 
 class SegmentLabel : public QLabel {
     Q_OBJECT
@@ -39,4 +40,15 @@ protected:
 
 private:
     QColor face_;
+};
+
+// The entries of the calculator's lists. On a dark palette the style draws a
+// check box's frame in a shade of the window's colour that all but vanishes
+// on the dark list; the frame is drawn again in the text's colour there.
+class CheckEntryDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
 };
