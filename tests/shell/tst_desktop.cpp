@@ -11,6 +11,8 @@
 #include "windows.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -183,6 +185,43 @@ private slots:
         auto *bar = form->findChild<QLabel *>(QStringLiteral("P0"));
         QCOMPARE(bar->palette().color(QPalette::Window), palette(Scheme::Dark).color(QPalette::WindowText));
         QVERIFY2(unreadable({form.get()}).isEmpty(), "texts that do not read on their background are listed above");
+    }
+
+    // Yin and Yang are drawn flat in the green the window gives them, and
+    // their captions read on it, also while the automatic table disables them.
+    void polarityButtonsAreFlatGreen_data()
+    {
+        QTest::addColumn<Scheme>("scheme");
+        QTest::addColumn<bool>("automatic");
+        QTest::newRow("light") << Scheme::Light << false;
+        QTest::newRow("light, disabled") << Scheme::Light << true;
+        QTest::newRow("dark, disabled") << Scheme::Dark << true;
+        QTest::newRow("high contrast") << Scheme::HighContrast << false;
+    }
+    void polarityButtonsAreFlatGreen()
+    {
+        QFETCH(Scheme, scheme);
+        QFETCH(bool, automatic);
+        openAll(palette(scheme));
+        if (automatic)
+            QTest::mouseClick(form->findChild<QCheckBox *>(QStringLiteral("Check2")), Qt::LeftButton, {}, QPoint(5, 5));
+        for (const char *name : {"Yin", "Yang"}) {
+            auto *b = form->findChild<QPushButton *>(QString::fromLatin1(name));
+            QCOMPARE(b->isEnabled(), !automatic);
+            const QImage face = b->grab().toImage();
+            std::map<QRgb, int> counts;
+            for (int y = 3; y < face.height() - 3; ++y)
+                for (int x = 3; x < face.width() - 3; ++x)
+                    ++counts[face.pixel(x, y) | 0xFF000000u];
+            const auto commonest = std::max_element(counts.begin(), counts.end(),
+                                                    [](const auto &a, const auto &b) { return a.second < b.second; });
+            QCOMPARE(QColor(commonest->first), QColor(0, 192, 0));
+            // Flat: the face is one colour but for the caption, where a
+            // gradient would spread it over many shades.
+            QVERIFY2(commonest->second > (face.width() - 6) * (face.height() - 6) / 2, qPrintable(QStringLiteral("%1 %2 of %3").arg(QLatin1String(name)).arg(commonest->second).arg((face.width() - 6) * (face.height() - 6))));
+            const double ratio = textContrast(face, face.rect().adjusted(3, 3, -3, -3));
+            QVERIFY2(ratio >= platform::ReadableContrast, qPrintable(QString::number(ratio)));
+        }
     }
 
 private:
