@@ -11,6 +11,7 @@
 #include "units.h"
 #include "winapi.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -91,6 +92,7 @@ void Form1::buildWindow()
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(120, 3240, 3135, 2295));
     setReadingOrder();
+    showCheckFrames();
 }
 
 // Tab follows the reading order: the segment editor, then the row above the
@@ -282,12 +284,27 @@ void Form1::timer2Timer()
     lcdclock::showTimeOfDay(lcd_, Picture1, timeSource_);
 }
 
+// The style draws a check box's frame in a darker shade of the window's
+// colour, which all but vanishes on a dark window; there the frame takes a
+// shade of the text's colour instead.
+void Form1::showCheckFrames()
+{
+    for (QCheckBox *box : {Check1, Check2}) {
+        QPalette pal = QApplication::palette();
+        const bool dark = pal.color(QPalette::WindowText).lightnessF() > pal.color(QPalette::Window).lightnessF();
+        if (dark)
+            pal.setColor(QPalette::Window, pal.color(QPalette::WindowText));
+        box->setPalette(pal);
+    }
+}
+
 void Form1::changeEvent(QEvent *event)
 {
     const QEvent::Type t = event->type();
     if ((t == QEvent::PaletteChange || t == QEvent::ApplicationPaletteChange) && P[0]) {
         showSegments();
         showStatusColour();
+        showCheckFrames();
     }
     QWidget::changeEvent(event);
 }

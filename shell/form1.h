@@ -58,6 +58,7 @@ private:
     void buildStatusRow();
     void setReadingOrder();
     void showStatusColour();
+    void showCheckFrames();
     void formLoad();
 
     // Calculator handlers.
