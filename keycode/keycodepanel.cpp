@@ -51,6 +51,18 @@ KeyCodePanel::KeyCodePanel(QWidget *parent) : QGroupBox(QStringLiteral("ASCII键
     Text5 = nameBox(this, 2340, 1740, 495, 375);
     setTabOrder(Text6, Text2);
     setTabOrder(Text2, Text3);
+    // Each box reads out as the label beside it; the two name boxes have
+    // none and say what they show.
+    Text6->setAccessibleName(Label1->text());
+    Text2->setAccessibleName(Label2->text());
+    Text3->setAccessibleName(Label3->text());
+    Text4->setAccessibleName(QStringLiteral("修饰键"));
+    Text5->setAccessibleName(QStringLiteral("功能键"));
+    for (QLabel *l : {Label1, Label2, Label3})
+        l->setAccessibleName(l->text());
+    Label1->setBuddy(Text6);
+    Label2->setBuddy(Text2);
+    Label3->setBuddy(Text3);
 
     connect(Text6, &KeyBox::keyDown, this, [this](int keyCode, int modifiers) {
         model_.keyDown(keyCode, modifiers);

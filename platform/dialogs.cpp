@@ -4,6 +4,11 @@
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPushButton>
 #include <QInputDialog>
 #include <QLabel>
@@ -87,6 +92,20 @@ MsgResult escapeResult(MsgButtons b)
     }
 }
 
+// Title bars draw their text in a bold face of about eleven points and give
+// the rest of the bar to the window's icon and its buttons.
+constexpr qreal TitlePointSize = 11;
+constexpr int TitleBarAllowance = 160;
+
+// A message box sizes itself from its contents alone; a spacer across its
+// grid is what makes it keep a width of its own.
+void widenMessageBox(QMessageBox &box, int width)
+{
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 class RealDialogs final : public DialogService {
 public:
     MsgResult message(QWidget *parent, const MessageBoxRequest &r) override
@@ -96,6 +115,7 @@ public:
         labelButtons(box);
         box.setText(withDesktopLineEnds(r.text));
         setPlainWindowTitle(&box, r.title);
+        widenMessageBox(box, widthForTitle(r.title, parent));
         const int answer = box.exec();
         if (box.clickedButton() == nullptr)
             return escapeResult(r.buttons);
@@ -106,6 +126,7 @@ public:
     {
         QDialog dlg(parent);
         setPlainWindowTitle(&dlg, r.title);
+        dlg.setMinimumWidth(widthForTitle(r.title, parent));
         auto *prompt = new QLabel(&dlg);
         prompt->setTextFormat(Qt::PlainText);
         prompt->setText(withDesktopLineEnds(r.prompt));
@@ -128,6 +149,18 @@ RealDialogs realDialogs;
 DialogService *current = &realDialogs;
 
 } // namespace
+
+int widthForTitle(const QString &title, const QWidget *onScreenOf)
+{
+    if (title.isEmpty())
+        return 0;
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    font.setPointSizeF(std::max(font.pointSizeF(), TitlePointSize));
+    const int wanted = QFontMetrics(font).horizontalAdvance(title) + TitleBarAllowance;
+    const QScreen *screen = onScreenOf ? onScreenOf->screen() : QGuiApplication::primaryScreen();
+    return screen ? std::min(wanted, screen->availableGeometry().width()) : wanted;
+}
 
 DialogService &dialogs() { return *current; }
 

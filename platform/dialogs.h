@@ -38,6 +38,11 @@ DialogService &dialogs();
 // Installs a service (not owned); nullptr restores the real boxes.
 void setDialogService(DialogService *service);
 
+// The width a box needs so that the window manager shows its whole title:
+// the title in a title-bar font with room for the icon and the buttons,
+// at most the width of the screen the box opens on.
+int widthForTitle(const QString &title, const QWidget *onScreenOf = nullptr);
+
 // Texts are always shown as plain text, never as markup.
 MsgResult msgBox(QWidget *parent, const QString &text, MsgButtons buttons, MsgIcon icon,
                  const QString &title);

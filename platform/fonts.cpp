@@ -1,5 +1,7 @@
 #include "fonts.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QResource>
 #include <QStringList>
@@ -36,7 +38,71 @@ void addBundledSong()
         reinterpret_cast<const char *>(face.data()), qsizetype(face.size())));
 }
 
+// The classes for which a platform theme may set a font of their own.
+constexpr const char *ThemedClasses[] = {
+    "QMenu", "QMenuBar", "QMenuItem", "QMessageBox", "QLabel", "QTipLabel", "QPushButton",
+    "QCheckBox", "QRadioButton", "QToolButton", "QAbstractItemView", "QListView",
+    "QHeaderView", "QListBox", "QComboMenuItem", "QComboLineEdit", "QGroupBox",
+    "QLineEdit", "QTextEdit", "QPlainTextEdit", "QDockWidgetTitle", "QStatusBar",
+    "QMdiSubWindowTitleBar", "QSmallFont", "QMiniFont",
+};
+
+class FontPin final : public QObject {
+public:
+    explicit FontPin(const QFont &font) : QObject(qApp), font_(font)
+    {
+        qApp->installEventFilter(this);
+        restore();
+    }
+
+    // Seen for every object: a font change reaches each widget, a theme
+    // change each window.
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::ApplicationFontChange || t == QEvent::ThemeChange)
+            restore();
+        return false;
+    }
+
+private:
+    bool pinned() const
+    {
+        if (QApplication::font() != font_)
+            return false;
+        for (const char *c : ThemedClasses)
+            if (QApplication::font(c) != font_)
+                return false;
+        return true;
+    }
+
+    void restore()
+    {
+        if (restoring_ || pinned())
+            return;
+        restoring_ = true;
+        // Without a class name, setFont also drops every font set per class.
+        QApplication::setFont(font_);
+        restoring_ = false;
+    }
+
+    QFont font_;
+    bool restoring_ = false;
+};
+
+FontPin *pin = nullptr;
+
 } // namespace
+
+void pinApplicationFont(const QFont &font)
+{
+    QFont full = font;
+    // Every property is the pinned one; none is left to a theme's font.
+    full.setResolveMask(QFont::AllPropertiesResolved);
+    delete pin;
+    pin = new FontPin(full);
+    QObject::connect(pin, &QObject::destroyed, [] { pin = nullptr; });
+}
 
 void startReadingFontConfiguration()
 {

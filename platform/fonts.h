@@ -17,4 +17,11 @@ void installFontSubstitutions();
 // The usual font of the Chinese texts: 宋体 at the given point size.
 QFont songTi(int pointSize = 12);
 
+// Makes font the application's font for every widget class, and keeps it so:
+// whatever a platform theme or a later QApplication::setFont sets, for all
+// classes or for one (menus, message boxes, labels), is put back before the
+// change reaches a window, at start-up and whenever the theme changes. The
+// windows are laid out in fixed pixels, so no other font may reach them.
+void pinApplicationFont(const QFont &font);
+
 } // namespace platform

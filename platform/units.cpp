@@ -2,6 +2,9 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QWidget>
+
+#include <cmath>
 
 namespace platform {
 
@@ -22,7 +25,42 @@ QColor systemColor(std::uint32_t number)
     }
     return pal.color(QPalette::WindowText);
 }
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = c.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF())
+        + 0.0722 * channel(rgb.blueF());
+}
 } // namespace
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableOn(const QColor &background, const QColor &preferred)
+{
+    if (contrastRatio(background, preferred) >= ReadableContrast)
+        return preferred;
+    const QColor black(0, 0, 0), white(255, 255, 255);
+    return contrastRatio(background, black) >= contrastRatio(background, white) ? black : white;
+}
+
+void setFixedBackground(QWidget *w, QPalette::ColorRole role, const QColor &colour)
+{
+    const QPalette::ColorRole text = role == QPalette::Base ? QPalette::Text
+        : role == QPalette::Button                          ? QPalette::ButtonText
+                                                            : QPalette::WindowText;
+    QPalette pal = w->palette();
+    pal.setColor(role, colour);
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(group, text, readableOn(colour, pal.color(group, text)));
+    w->setPalette(pal);
+}
 
 QColor toQColor(std::uint32_t value)
 {

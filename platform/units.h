@@ -2,8 +2,11 @@
 // Lengths in twips and colours in the &H00BBGGRR& form, as the window layouts
 // give them.
 #include <QColor>
+#include <QPalette>
 #include <QRect>
 #include <cstdint>
+
+class QWidget;
 
 namespace platform {
 
@@ -44,6 +47,22 @@ inline constexpr std::uint32_t SystemColorFlag = 0x80000000u;
 // A colour value of the &H00BBGGRR& form, or a system colour number mapped
 // to the application palette.
 QColor toQColor(std::uint32_t value);
+
+// The contrast ratio of two colours as WCAG defines it, from 1 to 21.
+double contrastRatio(const QColor &a, const QColor &b);
+
+// The least contrast a text keeps against its background (WCAG AA).
+inline constexpr double ReadableContrast = 4.5;
+
+// preferred where it reads on background; otherwise black or white,
+// whichever contrasts more. For a text that the window system colours,
+// drawn on a background that the program fixes.
+QColor readableOn(const QColor &background, const QColor &preferred);
+
+// Gives a widget a background colour of its own, in the role given (Window,
+// Base or Button), and makes the text role that pairs with it readable on it:
+// the palette's text where that reads, else black or white.
+void setFixedBackground(QWidget *w, QPalette::ColorRole role, const QColor &colour);
 
 // The &H00BBGGRR& value of an RGB colour.
 constexpr std::uint32_t bgr(int r, int g, int b)

@@ -1,8 +1,8 @@
 #include "form1.h"
 
+#include "codeboxes.h"
 #include "fonts.h"
 #include "glyphs.h"
-#include "codeboxes.h"
 #include "keycodepanel.h"
 #include "module1.h"
 #include "picturebox.h"
@@ -13,10 +13,15 @@
 #include "units.h"
 #include "winapi.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QEvent>
+#include <QFocusFrame>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,7 +39,6 @@ constexpr int ClientWidth = 7365;
 constexpr int ClientHeight = 5655;
 
 constexpr std::uint32_t MenuTextColor = 0x80000007;
-constexpr std::uint32_t HighlightTextColor = 0x8000000E;
 
 struct SegmentPlace {
     QRect bar;  // twips, in Frame2
@@ -54,15 +58,6 @@ constexpr std::array<SegmentPlace, segcalc::SegmentCount> SegmentPlaces = {{
 }};
 
 QRect tw(const QRect &r) { return twipsRect(r.x(), r.y(), r.width(), r.height()); }
-
-void setBackground(QWidget *w, const QColor &c)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, c);
-    pal.setColor(QPalette::Button, c);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
 
 } // namespace
 
@@ -105,6 +100,26 @@ void Form1::buildWindow()
     scanFrame_->setObjectName(QStringLiteral("scanFrame"));
     scanFrame_->setGeometry(twipsRect(3375, 3240, ClientWidth - 3375 - 120, 2295));
     scanFrame_->follow(Frame1->Text6);
+
+    setReadingOrder();
+    showCheckFrames();
+}
+
+// Tab follows the reading order: the segment editor, then the row above the
+// code text, the code text and the lists, the status row, the key codes
+// and the scan codes beside them.
+void Form1::setReadingOrder()
+{
+    QList<QWidget *> order(P.begin(), P.end());
+    order << Check2 << Yin << Yang << Text1 << List1 << List2 << Check1 << Frame1->Text6
+          << Frame1->Text2 << Frame1->Text3;
+    for (QLineEdit *box : scanFrame_->findChildren<QLineEdit *>())
+        order << box;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    P[0]->setFocus();
+    // The code text draws no focus of its own.
+    focusRing_ = new QFocusFrame(this);
 }
 
 void Form1::buildCalculator()
@@ -122,9 +137,6 @@ void Form1::buildCalculator()
         bar->setAlignment(Qt::AlignCenter);
         bar->setToolTip(QStringLiteral("鼠标左键点击LED亮或不亮,右键输入IO口线号"));
         bar->setContextMenuPolicy(Qt::PreventContextMenu);
-        QPalette pal = bar->palette();
-        pal.setColor(QPalette::WindowText, platform::toQColor(HighlightTextColor));
-        bar->setPalette(pal);
         connect(bar, &SegmentLabel::clicked, this, [this, k] { pClick(k); });
         connect(bar, &SegmentLabel::mouseDown, this, [this, k](Qt::MouseButton b) { pMouseDown(k, b); });
         P[k] = bar;
@@ -138,19 +150,21 @@ void Form1::buildCalculator()
     }
     showSegments();
 
+    // The pair acts as one choice, kept by hand so that the keyboard
+    // reaches both buttons in turn.
     const QColor green = platform::toQColor(0x0000C000);
-    Yin = new QPushButton(QStringLiteral("共阴"), Frame2);
-    Yang = new QPushButton(QStringLiteral("共阳"), Frame2);
+    Yin = new FlatColourButton(QStringLiteral("共阴"), green, Frame2);
+    Yang = new FlatColourButton(QStringLiteral("共阳"), green, Frame2);
     Yin->setObjectName(QStringLiteral("Yin"));
     Yang->setObjectName(QStringLiteral("Yang"));
     Yin->setGeometry(twipsRect(1980, 480, 795, 435));
     Yang->setGeometry(twipsRect(3000, 480, 795, 435));
     for (QPushButton *b : {Yin, Yang}) {
         b->setCheckable(true);
-        b->setAutoExclusive(true);
         b->setFont(platform::songTi(12));
-        setBackground(b, green);
-        connect(b, &QPushButton::clicked, this, [this] {
+        connect(b, &QPushButton::clicked, this, [this, b] {
+            Yin->setChecked(b == Yin);
+            Yang->setChecked(b == Yang);
             model_.setPolarity(Yang->isChecked() ? segcalc::Polarity::CommonAnode
                                                  : segcalc::Polarity::CommonCathode);
             ShowCode();
@@ -167,6 +181,7 @@ void Form1::buildCalculator()
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->viewport()->installEventFilter(this);
     Text1->installEventFilter(this);
+    Text1->setAccessibleName(QStringLiteral("数码管代码"));
     installText1Menu(Text1, {[this] { return text1Content_; }, [this] { return segcalc::wiringOf(model_); },
                              [this] { showCopied(); }});
 
@@ -187,10 +202,20 @@ void Form1::buildCalculator()
     List2 = new QListWidget(Frame2);
     List2->setObjectName(QStringLiteral("List2"));
     List2->setGeometry(twipsRect(5280, 240, 1755, 2160));
+    List1->setAccessibleName(QStringLiteral("数字"));
+    List2->setAccessibleName(QStringLiteral("字母"));
     for (QListWidget *list : {List1, List2})
     {
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setTextElideMode(Qt::ElideNone);
+        list->installEventFilter(this);
+        list->setItemDelegate(new CheckEntryDelegate(list));
+        // Moving the current entry by keyboard applies it as a click does; a
+        // press of the mouse moves it too, and its click applies it.
+        connect(list, &QListWidget::currentRowChanged, this, [this, list](int row) {
+            if (list->hasFocus() && QGuiApplication::mouseButtons() == Qt::NoButton)
+                listClick(list, row);
+        });
     }
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *it) { list1Click(List1->row(it)); });
     connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem *it) { list2Click(List2->row(it)); });
@@ -213,7 +238,9 @@ void Form1::buildStatusRow()
     Check1->setGeometry(twipsRect(2760, 2820, 2775, 255));
     Check1->setFont(platform::songTi(12));
     Check1->setChecked(true);
+    // Where the window system keeps no window on top, the box claims nothing.
     if (!platform::topmostSupported()) {
+        Check1->setChecked(false);
         Check1->setEnabled(false);
         Check1->setToolTip(QStringLiteral("此桌面不允许程序让窗口始终在最前面"));
     }
@@ -261,6 +288,9 @@ void Form1::formLoad()
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             item->setCheckState(Qt::Unchecked);
         }
+        // The keyboard starts on the first entry; taking the focus then
+        // applies nothing, and Space applies it.
+        list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     }
     model_.setCodeTitle(QString());
 }
@@ -268,6 +298,31 @@ void Form1::formLoad()
 void Form1::timer2Timer()
 {
     lcdclock::showTimeOfDay(lcd_, Picture1, timeSource_);
+}
+
+// The style draws a check box's frame in a darker shade of the window's
+// colour, which all but vanishes on a dark window; there the frame takes a
+// shade of the text's colour instead.
+void Form1::showCheckFrames()
+{
+    for (QCheckBox *box : {Check1, Check2}) {
+        QPalette pal = QApplication::palette();
+        const bool dark = pal.color(QPalette::WindowText).lightnessF() > pal.color(QPalette::Window).lightnessF();
+        if (dark)
+            pal.setColor(QPalette::Window, pal.color(QPalette::WindowText));
+        box->setPalette(pal);
+    }
+}
+
+void Form1::changeEvent(QEvent *event)
+{
+    const QEvent::Type t = event->type();
+    if ((t == QEvent::PaletteChange || t == QEvent::ApplicationPaletteChange) && P[0]) {
+        showSegments();
+        showStatusColour();
+        showCheckFrames();
+    }
+    QWidget::changeEvent(event);
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent *event)

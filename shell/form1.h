@@ -11,6 +11,7 @@
 #include <optional>
 
 class QCheckBox;
+class QFocusFrame;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -48,12 +49,17 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // A new palette gives the segments the system colours anew.
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildWindow();
     void buildCalculator();
     void buildStatusRow();
+    void setReadingOrder();
+    void showStatusColour();
+    void showCheckFrames();
     void formLoad();
 
     // Calculator handlers.
@@ -64,6 +70,7 @@ private:
     void pMouseDown(int k, Qt::MouseButton button);
     void list1Click(int i);
     void list2Click(int i);
+    void listClick(QListWidget *list, int i);
     void check2Click();
     void text1Click();
     void showCopied();
@@ -91,6 +98,7 @@ private:
     keycode::ScanCodeFrame *scanFrame_ = nullptr;
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
+    QFocusFrame *focusRing_ = nullptr;
     bool label4Red_ = false;
     std::optional<mcLCD> lcd_;
     lcdclock::TimeSource timeSource_;

@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QEvent>
+#include <QFocusFrame>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -23,6 +25,8 @@ namespace {
 constexpr std::uint32_t Red = 0x000000FF;
 constexpr std::uint32_t MenuTextColor = 0x80000007;
 constexpr std::uint32_t ButtonTextColor = 0x80000012;
+constexpr std::uint32_t HighlightTextColor = 0x8000000E;
+constexpr char16_t SegmentNames[] = u"abcdefgp";
 const QString StatusIdle = QStringLiteral("数码管计算软件");
 const QString StatusCopied = QStringLiteral("已经复制到剪贴板中!");
 
@@ -36,11 +40,22 @@ void checkOnly(QListWidget *list, int i)
 void Form1::showSegments()
 {
     for (int k = 0; k < segcalc::SegmentCount; ++k) {
+        const bool lit = model_.isLit(k);
         QPalette pal = P[k]->palette();
-        pal.setColor(QPalette::Window, platform::toQColor(model_.isLit(k) ? Red : MenuTextColor));
+        const QColor fill = platform::toQColor(lit ? Red : MenuTextColor);
+        pal.setColor(QPalette::Window, fill);
+        // The port line in the highlighted-text colour wherever that reads on
+        // the bar; the bars' colours are the window's own.
+        pal.setColor(QPalette::WindowText,
+                     platform::readableOn(fill, platform::toQColor(HighlightTextColor)));
         P[k]->setPalette(pal);
         P[k]->setAutoFillBackground(true);
         P[k]->setText(QString::number(model_.line(k)));
+        P[k]->setAccessibleName(QStringLiteral("%1%2段%3，口线P1%4")
+                                    .arg(QChar(SegmentNames[k]))
+                                    .arg(k)
+                                    .arg(lit ? QStringLiteral("（亮）") : QString())
+                                    .arg(model_.line(k)));
     }
 }
 
@@ -96,6 +111,14 @@ void Form1::list2Click(int i)
     ShowCode();
 }
 
+void Form1::listClick(QListWidget *list, int i)
+{
+    if (list == List1)
+        list1Click(i);
+    else
+        list2Click(i);
+}
+
 void Form1::check2Click()
 {
     const bool on = Check2->isChecked();
@@ -132,6 +155,11 @@ void Form1::text1LostFocus()
 void Form1::timer1Timer()
 {
     label4Red_ = !label4Red_;
+    showStatusColour();
+}
+
+void Form1::showStatusColour()
+{
     QPalette pal = Label4->palette();
     pal.setColor(QPalette::WindowText, platform::toQColor(label4Red_ ? Red : ButtonTextColor));
     Label4->setPalette(pal);
@@ -148,7 +176,16 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         text1Click();
     } else if (watched == Text1 && event->type() == QEvent::FocusOut) {
+        focusRing_->setWidget(nullptr);
         text1LostFocus();
+    } else if (watched == Text1 && event->type() == QEvent::FocusIn) {
+        focusRing_->setWidget(Text1);
+    } else if ((watched == List1 || watched == List2) && event->type() == QEvent::KeyPress
+               && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space) {
+        // Space on the current entry is a click on it.
+        auto *list = static_cast<QListWidget *>(watched);
+        listClick(list, list->currentRow());
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

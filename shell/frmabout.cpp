@@ -183,6 +183,9 @@ frmAbout::frmAbout(QWidget *mainWindow) : mainWindow_(mainWindow)
     Text1->setFont(font);
     Text1->setTabStopDistance(5 * Text1->fontMetrics().horizontalAdvance(u'0'));
     Text1->document()->setDocumentMargin(2);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setAccessibleName(QStringLiteral("关于"));
     QPalette pal = Text1->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         pal.setColor(group, QPalette::Base, platform::toQColor(0x00000000));
@@ -256,12 +259,18 @@ void frmAbout::tick()
 }
 
 // The CJK fonts that stand in for the design font have a tall line spacing;
-// a line height close to the design font's lets all eleven lines fit.
+// a line height close to the design font's, and at most the box's height
+// over its lines (the eleven and the empty one after the last line break),
+// keeps the whole text in view, so neither a scroll bar nor the selection
+// ever moves it.
 void frmAbout::showText(const QString &text)
 {
     Text1->setPlainText(forBox(text));
+    const int blocks = Text1->document()->blockCount();
+    const int room = Text1->contentsRect().height() - 2 * int(Text1->document()->documentMargin());
     QTextBlockFormat lines;
-    lines.setLineHeight(std::ceil(QFontInfo(Text1->font()).pixelSize() * 1.15),
+    lines.setLineHeight(std::min<qreal>(std::ceil(QFontInfo(Text1->font()).pixelSize() * 1.15),
+                                        blocks > 0 ? room / blocks : room),
                         QTextBlockFormat::FixedHeight);
     QTextCursor all(Text1->document());
     all.select(QTextCursor::Document);

@@ -1,3 +1,4 @@
+#include "desktop.h"
 #include "fonts.h"
 #include "form1.h"
 #include "launcher.h"
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
         qputenv("QT_XCB_NO_MITSHM", "1");
     platform::startReadingFontConfiguration();
     QApplication app(argc, argv);
+    platform::prepareDesktop();
     QApplication::setApplicationName(QStringLiteral("toolbox"));
     QApplication::setOrganizationName(QStringLiteral("Tovu"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.tovu.Toolbox"));

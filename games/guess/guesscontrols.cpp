@@ -91,9 +91,7 @@ const QColor LightGrey(0xC0, 0xC0, 0xC0);
 
 void setBackground(QWidget *w, QPalette::ColorRole role, const QColor &c)
 {
-    QPalette pal = w->palette();
-    pal.setColor(role, c);
-    w->setPalette(pal);
+    platform::setFixedBackground(w, role, c);
 }
 
 // Enter clicks a button that has the focus, as it does in a dialog.
@@ -168,8 +166,12 @@ void GuessControls::buildEntry()
     levelFrame->setStyleSheet(QStringLiteral(
         "QGroupBox { border: 2px groove #808080; margin-top: 6px; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
+    // A widget with a style sheet takes no palette from its parent.
+    setBackground(levelFrame, QPalette::Window, LightGrey);
     Option1 = platform::make<QRadioButton>(levelFrame, Option1Place);
     Option2 = platform::make<QRadioButton>(levelFrame, Option2Place);
+    for (QWidget *option : {static_cast<QWidget *>(Option1), static_cast<QWidget *>(Option2)})
+        setBackground(option, QPalette::Window, LightGrey);
 
     Text1 = platform::make<QLineEdit>(root, Text1Place);
     setBackground(Text1, QPalette::Base, Qt::white);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -51,6 +52,39 @@ private slots:
         QCOMPARE(seenFormat, Qt::PlainText);
         QCOMPARE(seenTitle, QString());
         QCOMPARE(seenButton, QStringLiteral("确定"));
+    }
+
+    // The window manager shows a box's whole title: the box is at least as
+    // wide as the title needs, and never wider than the screen.
+    void boxesAreAsWideAsTheirTitles_data()
+    {
+        QTest::addColumn<bool>("input");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("message, long title") << false << QStringLiteral("已分胜负（在计算机和玩家一之间）");
+        QTest::newRow("message, short text") << false << QStringLiteral("爱心提示");
+        QTest::newRow("input box") << true << QStringLiteral("请输入您的大名，以便记录您的成绩");
+        QTest::newRow("wider than the screen") << false << QString(400, QChar(u'胜'));
+    }
+    void boxesAreAsWideAsTheirTitles()
+    {
+        QFETCH(bool, input);
+        QFETCH(QString, title);
+        const int wanted = widthForTitle(title);
+        QVERIFY(wanted > QFontMetrics(QApplication::font()).horizontalAdvance(title)
+                || wanted == QGuiApplication::primaryScreen()->availableGeometry().width());
+        QVERIFY(wanted <= QGuiApplication::primaryScreen()->availableGeometry().width());
+        int width = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            width = box->width();
+            box->close();
+        });
+        if (input)
+            inputBox(nullptr, QStringLiteral("名字"), title);
+        else
+            msgBox(nullptr, QStringLiteral("1"), MsgButtons::Ok, MsgIcon::Information, title);
+        QVERIFY2(width >= wanted, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(wanted)));
     }
 
     void titlesKeepPlaceholderText()

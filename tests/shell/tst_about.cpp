@@ -6,7 +6,10 @@
 #include "windowtitle.h"
 
 #include <QFontDatabase>
+#include <QAbstractTextDocumentLayout>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -44,6 +47,31 @@ private slots:
     {
         about.reset();
         mainWindow.reset();
+    }
+
+    // All eleven lines stay in view for the whole sweep: the box neither
+    // shows a scroll bar nor scrolls when the selection reaches the end.
+    void wholeTextInViewThroughTheSweep()
+    {
+        about->showModeless();
+        QVERIFY(QTest::qWaitForWindowExposed(about.get()));
+        about->Timer1->stop();
+        QTextEdit *box = about->Text1;
+        const QRect view = box->viewport()->rect();
+        const int L = int(frmAbout::designText().size());
+        for (int tick = 0; tick < 2 * (L + 1); ++tick) {
+            about->tick();
+            QCOMPARE(box->verticalScrollBar()->value(), 0);
+            QCOMPARE(box->horizontalScrollBar()->value(), 0);
+        }
+        QVERIFY(!box->verticalScrollBar()->isVisible());
+        QVERIFY(!box->horizontalScrollBar()->isVisible());
+        QTextDocument *doc = box->document();
+        QCOMPARE(doc->blockCount(), 12);
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            const QRect line = doc->documentLayout()->blockBoundingRect(b).toAlignedRect();
+            QVERIFY2(view.contains(line), qPrintable(b.text()));
+        }
     }
 
     void textAndWindow()

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The toolbox as a screen reader reads it over AT-SPI: every focusable
+# control of every window has a name of its own, and the context menu of the
+# decimal code box reads in Chinese.
+# Usage: atspi_names.sh PATH_TO_TOOLBOX
+launcher=/usr/libexec/at-spi-bus-launcher
+if [ -z "${TOOLBOX_IN_DBUS:-}" ]; then
+    command -v dbus-run-session >/dev/null && [ -x "$launcher" ] \
+        && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null \
+        || { echo "SKIP: needs dbus-run-session, at-spi2-core and python3-pyatspi"; exit 77; }
+    TOOLBOX_IN_DBUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+. "$(dirname "$0")/xsession.sh"
+start_x
+"$launcher" --launch-immediately >/dev/null 2>&1 &
+pids+=($!)
+sleep 0.5
+start_app env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$1"
+win=$(find_window '^常用工具集锦$') || fail "no main window"
+reader() { /usr/bin/python3 "$(dirname "$0")/atspi_names.py" "$app_pid" "$@"; }
+
+# The context menu of the decimal code box, from the keyboard.
+xdotool windowfocus --sync "$win"
+height=$(xdotool getwindowgeometry --shell "$win" | sed -n 's/^HEIGHT=//p')
+click "$win" 142 $((height - 377 + 282))
+entries=$(reader menu "Menu Down") || fail "no context menu on the decimal code box"
+echo "$entries" | grep -q '复制' || fail "the context menu reads: $entries"
+! echo "$entries" | grep -Eqi 'copy|paste|select all' || fail "the context menu reads: $entries"
+xdotool key Escape
+
+
+# open ENTRY_DOWNS TITLE_REGEX: opens a window from the menu 系统(S).
+open_window() {
+    xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
+    xdotool key --clearmodifiers alt+s
+    sleep 0.3
+    for _ in $(seq "$1"); do xdotool key Down; done
+    xdotool key Return
+    find_window "$2" >/dev/null || fail "no window $2"
+}
+open_window 2 '^关于我的应用程序$'
+open_window 3 '^Zintar'
+open_window 4 '^猜数字$'
+open_window 5 '^(拼数字|移动数字)$'
+open_window 6 '^五子棋$'
+
+sleep 1
+reader names '^常用工具集锦$' '^关于我的应用程序$' ${TOOLBOX_ATSPI_GAMES:-} || fail "controls without a name of their own"
+
+kill -0 "$app_pid" || fail "the program ended"
+echo "atspi_names: passed"
