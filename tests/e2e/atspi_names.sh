@@ -45,7 +45,7 @@ open_window 5 '^(拼数字|移动数字)$'
 open_window 6 '^五子棋$'
 
 sleep 1
-reader names '^常用工具集锦$' '^关于我的应用程序$' ${TOOLBOX_ATSPI_GAMES:-} || fail "controls without a name of their own"
+reader names '^常用工具集锦$' '^关于我的应用程序$' '^Zintar' '^猜数字$' '^(拼数字|移动数字)$' '^五子棋$' || fail "controls without a name of their own"
 
 kill -0 "$app_pid" || fail "the program ended"
 echo "atspi_names: passed"
