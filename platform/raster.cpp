@@ -106,12 +106,31 @@ int toPixel(double v)
     return int(std::clamp(std::floor(v + 0.5), double(-CoordLimit), double(CoordLimit)));
 }
 
-bool clipSegment(QPointF &a, QPointF &b, const QRectF &r)
+namespace {
+
+// Where the segment a-b crosses an edge of r (0 left, 1 right, 2 top,
+// 3 bottom), interpolated from the end nearer the edge: from a far end the
+// near end's digits would be lost.
+QPointF onEdge(QPointF a, QPointF b, int edge, const QRectF &r)
+{
+    const double c = edge == 0 ? r.left() : edge == 1 ? r.right() : edge == 2 ? r.top() : r.bottom();
+    if (edge < 2) {
+        const QPointF n = std::abs(a.x() - c) <= std::abs(b.x() - c) ? a : b;
+        return {c, n.y() + (c - n.x()) * ((b.y() / 2 - a.y() / 2) / (b.x() / 2 - a.x() / 2))};
+    }
+    const QPointF n = std::abs(a.y() - c) <= std::abs(b.y() - c) ? a : b;
+    return {n.x() + (c - n.y()) * ((b.x() / 2 - a.x() / 2) / (b.y() / 2 - a.y() / 2)), c};
+}
+
+bool clipOnce(QPointF &a, QPointF &b, const QRectF &r)
 {
     double t0 = 0, t1 = 1;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    int edge0 = -1, edge1 = -1;
+    // Half differences throughout, which cannot overflow (and halving is exact).
+    const double dx = b.x() / 2 - a.x() / 2, dy = b.y() / 2 - a.y() / 2;
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    const double q[4] = {a.x() / 2 - r.left() / 2, r.right() / 2 - a.x() / 2,
+                         a.y() / 2 - r.top() / 2, r.bottom() / 2 - a.y() / 2};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
             if (q[i] < 0)
@@ -119,17 +138,33 @@ bool clipSegment(QPointF &a, QPointF &b, const QRectF &r)
             continue;
         }
         const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
+        if (p[i] < 0 && t > t0) {
+            t0 = t;
+            edge0 = i;
+        } else if (p[i] > 0 && t < t1) {
+            t1 = t;
+            edge1 = i;
+        }
         if (t0 > t1)
             return false;
     }
-    const QPointF a0 = a;
-    a = a0 + t0 * QPointF(dx, dy);
-    b = a0 + t1 * QPointF(dx, dy);
+    const QPointF a0 = a, b0 = b;
+    if (edge0 >= 0)
+        a = onEdge(a0, b0, edge0, r);
+    if (edge1 >= 0)
+        b = onEdge(a0, b0, edge1, r);
     return true;
+}
+
+} // namespace
+
+bool clipSegment(QPointF &a, QPointF &b, const QRectF &r)
+{
+    // From a far end, two edges' parameters can round alike and the first
+    // pass pick the wrong one; the second starts from ends near the box.
+    if (!clipOnce(a, b, r))
+        return false;
+    return (r.contains(a) && r.contains(b)) || clipOnce(a, b, r);
 }
 
 std::optional<QLine> lineInImage(QPointF a, QPointF b, QSize image)

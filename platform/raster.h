@@ -54,6 +54,8 @@ int toPixel(double v);
 void copyInto(QImage &dst, QPoint at, const QImage &src);
 
 // Liang-Barsky: clips the segment a-b to r; false when nothing is left.
+// The new ends are exact to the precision of the nearer old end, however
+// far the other lies.
 bool clipSegment(QPointF &a, QPointF &b, const QRectF &r);
 
 // The pixels of a one-pixel line between two points given in (fractional)
