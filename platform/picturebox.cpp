@@ -283,7 +283,7 @@ void PictureBox::box(QPointF corner1, QPointF corner2, const QColor &c)
         return;
     PixelWriter ras(s, d->fill);
     if (d->fillStyle == FillStyle::Solid)
-        ras.fill(r.left() + 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+        ras.fillInside(r);
     if (d->drawWidth > 1) {
         drawn(ras.dirty());
         wideStroke([&](QPainter &p) { p.drawRect(QRectF(r.topLeft(), r.bottomRight())); },

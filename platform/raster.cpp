@@ -122,6 +122,13 @@ QPointF onEdge(QPointF a, QPointF b, int edge, const QRectF &r)
     return {n.x() + (c - n.y()) * ((b.x() / 2 - a.x() / 2) / (b.y() / 2 - a.y() / 2)), c};
 }
 
+// Both ends beyond the same edge: nothing of the segment lies in r.
+bool bothOutside(QPointF a, QPointF b, const QRectF &r)
+{
+    return (a.x() < r.left() && b.x() < r.left()) || (a.x() > r.right() && b.x() > r.right())
+        || (a.y() < r.top() && b.y() < r.top()) || (a.y() > r.bottom() && b.y() > r.bottom());
+}
+
 bool clipOnce(QPointF &a, QPointF &b, const QRectF &r)
 {
     double t0 = 0, t1 = 1;
@@ -160,11 +167,16 @@ bool clipOnce(QPointF &a, QPointF &b, const QRectF &r)
 
 bool clipSegment(QPointF &a, QPointF &b, const QRectF &r)
 {
-    // From a far end, two edges' parameters can round alike and the first
-    // pass pick the wrong one; the second starts from ends near the box.
-    if (!clipOnce(a, b, r))
-        return false;
-    return (r.contains(a) && r.contains(b)) || clipOnce(a, b, r);
+    // From a far end, parameters of different edges can round alike and a
+    // pass pick the wrong edge; each pass starts from ends nearer the box,
+    // so a few passes bring both ends onto it, or show that none lies in it.
+    for (int pass = 0; pass < 4; ++pass) {
+        if (r.contains(a) && r.contains(b))
+            return true;
+        if (bothOutside(a, b, r) || !clipOnce(a, b, r))
+            return false;
+    }
+    return r.contains(a) && r.contains(b);
 }
 
 std::optional<QLine> lineInImage(QPointF a, QPointF b, QSize image)
@@ -262,6 +274,12 @@ void PixelWriter::line(int x1, int y1, int x2, int y2)
             y1 += sy;
         }
     }
+}
+
+void PixelWriter::fillInside(const QRect &r)
+{
+    if (r.width() > 2 && r.height() > 2)
+        fill(r.left() + 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
 }
 
 void PixelWriter::frame(const QRect &r)

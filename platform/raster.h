@@ -75,6 +75,9 @@ public:
     void fill(int x1, int y1, int x2, int y2);
     // Bresenham from (x1, y1) to (x2, y2), both end points included.
     void line(int x1, int y1, int x2, int y2);
+    // What lies strictly inside the inclusive rectangle r: nothing when r
+    // is two pixels wide or high, or less.
+    void fillInside(const QRect &r);
     // The outline of the inclusive rectangle r.
     void frame(const QRect &r);
     // A midpoint circle of radius r around m, its inside first filled in

@@ -100,6 +100,14 @@ private slots:
                    b.box({1, 1}, {5, 4}, Red);
                })
             << QStringList{"........", ".rrrrr..", ".rbbbr..", ".rbbbr..", ".rrrrr..", "........"};
+        QTest::newRow("solid box one pixel wide fills nothing beside it")
+            << Draw([](PictureBox &b) {
+                   b.setFillStyle(FillStyle::Solid);
+                   b.setFillColor(Blue);
+                   b.box({2, 1}, {2, 4}, Red);
+                   b.box({4, 5}, {7, 5}, Green);
+               })
+            << QStringList{"........", "..r.....", "..r.....", "..r.....", "..r.....", "....gggg"};
         QTest::newRow("filled box covers its corners")
             << Draw([](PictureBox &b) { b.filledBox({6, 5}, {3, 3}, Green); })
             << QStringList{"........", "........", "........", "...gggg.", "...gggg.", "...gggg."};
