@@ -325,6 +325,8 @@ void PixelWriter::touch(int l, int t, int r, int b)
 void paintWide(const Surface &s, int width, const QColor &c,
                const std::function<void(QPainter &)> &paint)
 {
+    if (!s.image || s.image->isNull())
+        return; // a painter cannot open an empty image
     QPainter p(s.image);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
