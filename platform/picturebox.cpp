@@ -260,7 +260,9 @@ void PictureBox::line(QPointF from, QPointF to, const QColor &c)
         wideStroke([&](QPainter &p) { p.drawLine(a, b); }, QRectF(a, b).normalized(), c);
         return;
     }
-    const std::optional<QLine> l = lineInImage(toPixels(from), toPixels(to), size);
+    const QSize client = clientSize();
+    const std::optional<QLine> l = lineInImage(d->scale.toPixels(from, client),
+                                               d->scale.toPixels(to, client), size);
     if (!l)
         return;
     const Surface s = target(QRect(l->p1(), l->p2()).normalized());

@@ -16,21 +16,29 @@ constexpr int CoordLimit = 1 << 24;
 // rasterised, so a wild coordinate costs no more than an ordinary one.
 constexpr double ClipMargin = 4.0;
 
-QRgb combine(RasterOp op, QRgb s, QRgb d)
+// One row, with the operation chosen once for it, so the loop is plain
+// enough for the compiler to vectorise.
+template <typename Op>
+void combineRow(const QRgb *from, QRgb *to, int w, Op op)
+{
+    for (int x = 0; x < w; ++x)
+        to[x] = op(from[x], to[x]) | Opaque;
+}
+
+void combineRow(RasterOp op, const QRgb *from, QRgb *to, int w)
 {
     switch (op) {
-    case RasterOp::SrcCopy: return s;
-    case RasterOp::SrcAnd: return s & d;
-    case RasterOp::SrcPaint: return s | d;
-    case RasterOp::SrcInvert: return s ^ d;
-    case RasterOp::SrcErase: return s & ~d;
-    case RasterOp::NotSrcCopy: return ~s;
-    case RasterOp::NotSrcErase: return ~(s | d);
-    case RasterOp::DstInvert: return ~d;
-    case RasterOp::Blackness: return 0;
-    case RasterOp::Whiteness: return ~QRgb(0);
+    case RasterOp::SrcCopy: std::copy_n(from, w, to); return;
+    case RasterOp::SrcAnd: return combineRow(from, to, w, [](QRgb s, QRgb d) { return s & d; });
+    case RasterOp::SrcPaint: return combineRow(from, to, w, [](QRgb s, QRgb d) { return s | d; });
+    case RasterOp::SrcInvert: return combineRow(from, to, w, [](QRgb s, QRgb d) { return s ^ d; });
+    case RasterOp::SrcErase: return combineRow(from, to, w, [](QRgb s, QRgb d) { return s & ~d; });
+    case RasterOp::NotSrcCopy: return combineRow(from, to, w, [](QRgb s, QRgb) { return ~s; });
+    case RasterOp::NotSrcErase: return combineRow(from, to, w, [](QRgb s, QRgb d) { return ~(s | d); });
+    case RasterOp::DstInvert: return combineRow(from, to, w, [](QRgb, QRgb d) { return ~d; });
+    case RasterOp::Blackness: return combineRow(from, to, w, [](QRgb, QRgb) { return QRgb(0); });
+    case RasterOp::Whiteness: return combineRow(from, to, w, [](QRgb, QRgb) { return ~QRgb(0); });
     }
-    return d;
 }
 
 } // namespace
@@ -67,13 +75,7 @@ bool bitBlt(QImage &dst, int dx, int dy, int w, int h, const QImage &src, int sx
         const QRgb *from = sameImage
             ? copy.data() + std::ptrdiff_t(y) * w
             : reinterpret_cast<const QRgb *>(src.constScanLine(sy + y)) + sx;
-        auto *to = reinterpret_cast<QRgb *>(dst.scanLine(dy + y)) + dx;
-        if (op == RasterOp::SrcCopy) {
-            std::copy_n(from, w, to);
-            continue;
-        }
-        for (int x = 0; x < w; ++x)
-            to[x] = combine(op, from[x], to[x]) | Opaque;
+        combineRow(op, from, reinterpret_cast<QRgb *>(dst.scanLine(dy + y)) + dx, w);
     }
     return true;
 }
@@ -225,21 +227,6 @@ bool circleWorthDrawing(QPoint m, int r, QSize image)
 
 // --- single pixels -------------------------------------------------------------
 
-PixelWriter::PixelWriter(const Surface &s, QRgb colour)
-    : bits_(s.image->bits()), stride_(s.image->bytesPerLine()), x0_(s.origin.x()),
-      y0_(s.origin.y()), x1_(x0_ + s.image->width() - 1), y1_(y0_ + s.image->height() - 1),
-      colour_(colour)
-{
-}
-
-void PixelWriter::plot(int x, int y)
-{
-    if (x < x0_ || y < y0_ || x > x1_ || y > y1_)
-        return;
-    row(y)[x - x0_] = colour_;
-    touch(x, y, x, y);
-}
-
 void PixelWriter::fill(int x1, int y1, int x2, int y2)
 {
     const int left = std::max(std::min(x1, x2), x0_);
@@ -310,14 +297,6 @@ void PixelWriter::circle(QPoint m, int r, std::optional<QRgb> inside)
 QRect PixelWriter::dirty() const
 {
     return left_ > right_ ? QRect() : QRect(QPoint(left_, top_), QPoint(right_, bottom_));
-}
-
-void PixelWriter::touch(int l, int t, int r, int b)
-{
-    left_ = std::min(left_, l);
-    top_ = std::min(top_, t);
-    right_ = std::max(right_, r);
-    bottom_ = std::max(bottom_, b);
 }
 
 // --- wide strokes ----------------------------------------------------------------

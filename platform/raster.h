@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QRect>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -68,9 +69,21 @@ std::optional<QLine> lineInImage(QPointF a, QPointF b, QSize image);
 // keeps the bounding rectangle of what it touched.
 class PixelWriter {
 public:
-    PixelWriter(const Surface &s, QRgb colour);
+    PixelWriter(const Surface &s, QRgb colour)
+        : bits_(s.image->bits()), stride_(s.image->bytesPerLine()), x0_(s.origin.x()),
+          y0_(s.origin.y()), x1_(x0_ + s.image->width() - 1), y1_(y0_ + s.image->height() - 1),
+          colour_(colour)
+    {
+    }
 
-    void plot(int x, int y);
+    // Inline with touch(): the stepping loops spend their time here.
+    void plot(int x, int y)
+    {
+        if (x < x0_ || y < y0_ || x > x1_ || y > y1_)
+            return;
+        row(y)[x - x0_] = colour_;
+        touch(x, y, x, y);
+    }
     // Fills the inclusive rectangle x1..x2, y1..y2 (in any order).
     void fill(int x1, int y1, int x2, int y2);
     // Bresenham from (x1, y1) to (x2, y2), both end points included.
@@ -89,7 +102,13 @@ public:
 
 private:
     QRgb *row(int y) { return reinterpret_cast<QRgb *>(bits_ + qsizetype(y - y0_) * stride_); }
-    void touch(int l, int t, int r, int b);
+    void touch(int l, int t, int r, int b)
+    {
+        left_ = std::min(left_, l);
+        top_ = std::min(top_, t);
+        right_ = std::max(right_, r);
+        bottom_ = std::max(bottom_, b);
+    }
 
     uchar *bits_;
     qsizetype stride_;
