@@ -3,6 +3,9 @@
 // image (autoRedraw on), which the widget repaints from, or onto the screen
 // only (autoRedraw off), which the next repaint of the widget removes.
 // Coordinates are in the current scale: pixels, twips or a user scale.
+#include "raster.h"
+#include "scale.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -14,14 +17,6 @@
 
 namespace platform {
 
-// Part of an RGB32 image that drawing goes into: its pixel (0, 0) is the
-// persistent image's pixel at origin.
-struct Surface {
-    QImage *image = nullptr;
-    QPoint origin;
-};
-
-enum class ScaleMode { User, Twips, Pixels };
 enum class FillStyle { Solid, Transparent };
 // None: the client area is the whole widget; Single: a 1-px frame;
 // Sunken: a 2-px three-dimensional frame.
@@ -60,6 +55,9 @@ public:
     void setBorderStyle(BorderStyle s);
     BorderStyle borderStyle() const;
     QSize clientSize() const;
+    // Where the client area starts in the widget: children of the box are
+    // placed from its outer corner.
+    QPoint clientOrigin() const;
 
     // --- drawing (in the current scale) ----------------------------------
     // Fills the persistent image with the background colour and repaints.
@@ -77,16 +75,20 @@ public:
     void pset(QPointF p, const QColor &c);
     // Paints a picture with its top-left corner at p (pixels of the picture
     // 1:1), combining source and destination with the raster operation.
-    void paintPicture(const QImage &picture, QPointF p,
-                      QPainter::CompositionMode rop = QPainter::CompositionMode_SourceOver);
+    // Any format goes in as opaque RGB32, keeping its colour bits.
+    void paintPicture(const QImage &picture, QPointF p, RasterOp rop = RasterOp::SrcCopy);
 
     // --- the persistent image --------------------------------------------
     // RGB32, opaque, one pixel per client pixel at device pixel ratio 1;
     // resized with the widget, keeping what it holds.
     const QImage &image() const;
-    // Direct access for raster work on the image; call changed() after.
-    QImage &image();
-    void changed();
+    // Replaces what the image holds (any format goes in as RGB32); the
+    // image keeps the client size, cut or filled with the background.
+    void setImage(const QImage &picture);
+    // Combines the `from` rectangle of src into the image with its top-left
+    // pixel at `at` (pixels of the image), clipped to both; src may be this
+    // box's own image. Returns false, changing nothing, unless src is RGB32.
+    bool blit(QPoint at, const QImage &src, const QRect &from, RasterOp op = RasterOp::SrcCopy);
     // What the screen shows now: the image plus screen-only drawing.
     QImage screenImage() const;
 
@@ -110,8 +112,14 @@ public:
     ~PictureBox() override;
 
 private:
-    QPoint clientOrigin() const;
-    void syncSize() const;
+    // The persistent image, brought to the client size first: a hidden
+    // widget receives its resize event only when shown, but drawing may come
+    // first. Every access goes through here.
+    QImage &sizedImage() const;
+    // The screen shows just the image again (after its repaint).
+    void dropScreenLayer() const;
+    // The image changed in ways strokes do not track: all of it repaints.
+    void imageReplaced();
     QPoint pixelOf(QPointF p) const;
     // Where drawing that reaches `reach` (pixels of the image) goes: the
     // image, or the screen-only layer grown to cover it. No image when the
@@ -120,7 +128,6 @@ private:
     void drawn(const QRect &dirty);
     void repaintAll();
     void repaintArea(const QRect &area);
-    int strokeGrow() const;
     void wideStroke(const std::function<void(QPainter &)> &paint, const QRectF &bounds,
                     const QColor &c);
     QPointF scalePos(const QMouseEvent *event) const;

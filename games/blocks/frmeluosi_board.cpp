@@ -3,7 +3,6 @@
 
 #include "piecepictures.h"
 #include "picturebox.h"
-#include "rasterops.h"
 #include "units.h"
 
 #include <QLabel>
@@ -11,32 +10,18 @@
 
 using blocks::CellPixels;
 
-namespace {
-
-// Children of a picture box are placed from its outer corner; its client
-// area starts inside the border.
-QPoint clientOrigin(const platform::PictureBox *box)
-{
-    const int border = (box->width() - box->clientSize().width()) / 2;
-    return QPoint(border, border);
-}
-
-} // namespace
-
 void frmELuoSi::paintLanded(int16_t picture, int16_t left, int16_t top)
 {
     picBackGround->paintPicture(blocks::piecePicture(picture), QPointF(left, top),
-                                QPainter::RasterOp_SourceAndDestination);
+                                platform::RasterOp::SrcAnd);
 }
 
 void frmELuoSi::shiftRowsDown(int16_t row)
 {
     // The strip above the row, all 200 px wide, moves down one row; the
     // image of row 1 stays as it was.
-    QImage &image = picBackGround->image();
-    platform::bitBlt(image, 0, CellPixels, blocks::Columns * CellPixels, CellPixels * (row - 1),
-                     image, 0, 0, platform::RasterOp::SrcCopy);
-    picBackGround->changed();
+    picBackGround->blit(QPoint(0, CellPixels), picBackGround->image(),
+                        QRect(0, 0, blocks::Columns * CellPixels, CellPixels * (row - 1)));
 }
 
 void frmELuoSi::clearBoardImage() { picBackGround->cls(); }
@@ -45,14 +30,13 @@ void frmELuoSi::loadSprite(int16_t picture)
 {
     const QImage &clean = blocks::piecePicture(picture);
     picPictureNow->resize(clean.size());
-    picPictureNow->image() = clean;
-    picPictureNow->changed();
+    picPictureNow->setImage(clean);
     imgPictureNowBackup = clean;
 }
 
 void frmELuoSi::placeSprite(int16_t left, int16_t top, blocks::SpriteLook look)
 {
-    const QPoint at = clientOrigin(picBackGround) + QPoint(left, top) * CellPixels;
+    const QPoint at = picBackGround->clientOrigin() + QPoint(left, top) * CellPixels;
     if (look == blocks::SpriteLook::Opaque) {
         picPictureNow->move(at);
         return;
@@ -61,12 +45,11 @@ void frmELuoSi::placeSprite(int16_t left, int16_t top, blocks::SpriteLook look)
     // into what the sprite shows, so its white cells show the board.
     picPictureNow->refresh();
     const QSize size = imgPictureNowBackup.size();
-    QImage &scratch = picPictureTemp->image();
-    platform::bitBlt(scratch, 0, 0, size.width(), size.height(), picBackGround->image(),
-                     left * CellPixels, top * CellPixels, platform::RasterOp::SrcCopy);
+    picPictureTemp->blit(QPoint(0, 0), picBackGround->image(),
+                         QRect(QPoint(left, top) * CellPixels, size));
     picPictureNow->move(at);
-    picPictureNow->paintPicture(scratch.copy(QRect(QPoint(0, 0), size)), QPointF(0, 0),
-                                QPainter::RasterOp_SourceAndDestination);
+    picPictureNow->paintPicture(picPictureTemp->image().copy(QRect(QPoint(0, 0), size)),
+                                QPointF(0, 0), platform::RasterOp::SrcAnd);
 }
 
 void frmELuoSi::showNext(std::optional<int16_t> picture)
@@ -83,6 +66,6 @@ void frmELuoSi::showNext(std::optional<int16_t> picture)
     constexpr int tw = platform::TwipsPerPixel;
     const int left = (picPictureNextBackGround->width() * tw - image.width() * tw) / 2 - 30;
     const int top = (picPictureNextBackGround->height() * tw - image.height() * tw) / 2 - 30;
-    imgPictureNext->move(clientOrigin(picPictureNextBackGround)
+    imgPictureNext->move(picPictureNextBackGround->clientOrigin()
                          + QPoint(platform::px(left), platform::px(top)));
 }

@@ -51,8 +51,7 @@ void frmWuZiQi::placeLabels()
 {
     platform::PictureBox *pic = ui.backpic;
     // Labels are children of the whole widget; the scale starts inside its border.
-    const QPoint origin((pic->width() - pic->clientSize().width()) / 2,
-                        (pic->height() - pic->clientSize().height()) / 2);
+    const QPoint origin = pic->clientOrigin();
     const int sw = game_.subWidth;
     const int offset = 80 + game_.chessrad;
     const auto place = [&](QLabel *l, int left, int top, int width) {

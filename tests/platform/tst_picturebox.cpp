@@ -7,6 +7,7 @@
 using platform::BorderStyle;
 using platform::FillStyle;
 using platform::PictureBox;
+using platform::RasterOp;
 using platform::ScaleMode;
 
 namespace {
@@ -99,6 +100,14 @@ private slots:
                    b.box({1, 1}, {5, 4}, Red);
                })
             << QStringList{"........", ".rrrrr..", ".rbbbr..", ".rbbbr..", ".rrrrr..", "........"};
+        QTest::newRow("solid box one pixel wide fills nothing beside it")
+            << Draw([](PictureBox &b) {
+                   b.setFillStyle(FillStyle::Solid);
+                   b.setFillColor(Blue);
+                   b.box({2, 1}, {2, 4}, Red);
+                   b.box({4, 5}, {7, 5}, Green);
+               })
+            << QStringList{"........", "..r.....", "..r.....", "..r.....", "..r.....", "....gggg"};
         QTest::newRow("filled box covers its corners")
             << Draw([](PictureBox &b) { b.filledBox({6, 5}, {3, 3}, Green); })
             << QStringList{"........", "........", "........", "...gggg.", "...gggg.", "...gggg."};
@@ -318,16 +327,16 @@ private slots:
         QTest::addColumn<QRgb>("source");
         QTest::addColumn<QRgb>("expected");
         // destination is 0x3C5AF0 everywhere
-        QTest::newRow("copy") << int(QPainter::CompositionMode_Source) << QRgb(0xFF123456)
+        QTest::newRow("copy") << int(RasterOp::SrcCopy) << QRgb(0xFF123456)
                               << QRgb(0xFF123456);
-        QTest::newRow("and") << int(QPainter::RasterOp_SourceAndDestination) << QRgb(0xFF0F0FFF)
+        QTest::newRow("and") << int(RasterOp::SrcAnd) << QRgb(0xFF0F0FFF)
                              << QRgb(0xFF0C0AF0);
-        QTest::newRow("or") << int(QPainter::RasterOp_SourceOrDestination) << QRgb(0xFF0F0F0F)
+        QTest::newRow("or") << int(RasterOp::SrcPaint) << QRgb(0xFF0F0F0F)
                             << QRgb(0xFF3F5FFF);
-        QTest::newRow("xor") << int(QPainter::RasterOp_SourceXorDestination) << QRgb(0xFFFFFFFF)
+        QTest::newRow("xor") << int(RasterOp::SrcInvert) << QRgb(0xFFFFFFFF)
                              << QRgb(0xFFC3A50F);
         QTest::newRow("and with a transparent source keeps its colour bits")
-            << int(QPainter::RasterOp_SourceAndDestination) << QRgb(0x000F0FFF) << QRgb(0xFF0C0AF0);
+            << int(RasterOp::SrcAnd) << QRgb(0x000F0FFF) << QRgb(0xFF0C0AF0);
     }
     void paintPictureRasterOps()
     {
@@ -338,7 +347,7 @@ private slots:
         box->setBackColor(QColor::fromRgb(0x3C5AF0));
         QImage picture(2, 2, QImage::Format_ARGB32);
         picture.fill(source);
-        box->paintPicture(picture, {3, 1}, QPainter::CompositionMode(rop));
+        box->paintPicture(picture, {3, 1}, RasterOp(rop));
         const QImage &img = box->image();
         QCOMPARE(img.pixel(3, 1), expected);
         QCOMPARE(img.pixel(4, 2), expected);

@@ -1,5 +1,5 @@
 // Block transfers with raster operations.
-#include "rasterops.h"
+#include "raster.h"
 
 #include <QtTest>
 
