@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tovu
 # Builds the libFuzzer targets with clang in build-fuzz/ and runs each for
 # SECONDS (default 30) over a fresh copy of its seed corpus. Fails on any
 # crash, hang, leak, sanitizer report or broken invariant; the input that
