@@ -32,19 +32,18 @@ set(TOOLBOX_FONT_COPYRIGHT "")
 set(TOOLBOX_ARPHIC_LICENSE "")
 if(TOOLBOX_BUNDLE_FONT)
     set(TOOLBOX_FONT_COPYRIGHT [[
+
 Files: resources/fonts/toolbox-song.ttf
 Copyright: 1994-1999 Arphic Technology Co., Ltd.
-           2003-2008 Arne Goetje and the CJK Unifonts contributors
+           2003-2007 Arne Goetje <arne@ubuntu.com>
 License: Arphic-1999
 Comment: A subset of AR PL UMing CN cut by the build (resources/fonts/make_ui_font.py)
  and compiled into usr/bin/tovu-toolbox: only the glyphs of the characters the
  program shows, renamed "AR PL UMing Toolbox", outlines, bitmaps and metrics
- unchanged. The licence text is also in ARPHICPL.TXT beside this file.
-]])
+ unchanged. The licence text is also in ARPHICPL.TXT beside this file.]])
     toolbox_debian_license_text(${PROJECT_SOURCE_DIR}/LICENSES/Arphic-1999.txt arphic)
     set(TOOLBOX_ARPHIC_LICENSE "\nLicense: Arphic-1999\n${arphic}")
 endif()
-set(TOOLBOX_MIT_TEXT "${TOOLBOX_MIT_TEXT}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${CMAKE_BINARY_DIR}/packaging/copyright @ONLY)
 
 find_program(TOOLBOX_GZIP gzip REQUIRED)
