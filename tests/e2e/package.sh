@@ -78,6 +78,8 @@ start_x
 start_app /usr/bin/tovu-toolbox
 win=$(find_window '^常用工具集锦$') || fail "the installed program opened no main window"
 echo "main window $win mapped from /usr/bin/tovu-toolbox"
+sleep 0.5
+import -window "$win" "$build/installed-main-window.png" 2>/dev/null || true
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 
