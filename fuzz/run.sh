@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tovu
 # Builds the libFuzzer targets with clang in build-fuzz/ and runs each for
 # SECONDS (default 30) over a fresh copy of its seed corpus. Fails on any
 # crash, hang, leak, sanitizer report or broken invariant; the input that
@@ -16,7 +18,7 @@ build=${FUZZ_BUILD_DIR:-$repo/build-fuzz}
 parallel=${FUZZ_JOBS:-1}
 
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DTOOLBOX_FUZZ=ON -DTOOLBOX_TESTS=OFF -DTOOLBOX_BENCH=OFF >/dev/null
+    -DCMAKE_CXX_COMPILER=clang++ -DTOOLBOX_FUZZ=ON -DBUILD_TESTING=OFF -DTOOLBOX_BENCH=OFF -DTOOLBOX_BUNDLE_FONT=OFF >/dev/null
 cmake --build "$build" -j"${FUZZ_BUILD_PARALLEL:-4}" --target fuzzers
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1}

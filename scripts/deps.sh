@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tovu
 # Installs what the toolbox needs to build, run and test on Debian or Ubuntu.
 # Usage: scripts/deps.sh [run|test]   (test adds the tools of the test suite)
 set -euo pipefail
 
 RUN_PKGS=(build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-          qt6-wayland libgl-dev libfontconfig-dev fonts-arphic-uming fonts-noto-cjk python3-fonttools)
+          qt6-wayland libgl-dev libfontconfig-dev fonts-arphic-uming fonts-noto-cjk python3-fonttools
+          qt6-translations-l10n)
 TEST_PKGS=(xvfb xauth openbox xdotool xclip x11-utils desktop-file-utils appstream
-           libbenchmark-dev clang libclang-rt-14-dev ninja-build imagemagick)
+           libbenchmark-dev clang libclang-rt-14-dev ninja-build imagemagick man-db
+           dpkg-dev fakeroot file lintian x11proto-dev
+           qt6ct qt6-gtk-platformtheme weston dbus-daemon at-spi2-core python3-pyatspi)
 
 want=("${RUN_PKGS[@]}")
 [ "${1:-run}" = test ] && want+=("${TEST_PKGS[@]}")

@@ -12,7 +12,7 @@ shift 2 2>/dev/null || shift $#
 . "$here/common.sh"
 set +e
 start_x
-start_app "$build/shell/toolbox"
+start_app "$build/shell/tovu-toolbox"
 open_all "$@" || fail "windows did not open"
 sleep 5
 

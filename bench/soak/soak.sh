@@ -9,7 +9,7 @@
 # build holds freed memory in quarantine, so its growth says nothing.
 set -uo pipefail
 here=$(dirname "$0")
-toolbox=${1:-build/shell/toolbox}
+toolbox=${1:-build/shell/tovu-toolbox}
 seconds=${2:-600}
 . "$here/../../tests/e2e/xsession.sh"
 . "$here/common.sh"

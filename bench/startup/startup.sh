@@ -6,7 +6,7 @@
 set -euo pipefail
 build=${1:-build}
 runs=${2:-15}
-toolbox=$build/shell/toolbox
+toolbox=$build/shell/tovu-toolbox
 minimal=$build/bench/startup/minimal_window
 [ -x "$toolbox" ] && [ -x "$minimal" ] || { echo "build $build first" >&2; exit 2; }
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tovu
 """Cuts the program's own Song face out of an installed AR PL UMing collection.
 
 The windows show a few hundred distinct characters, but the full collection
@@ -8,6 +10,9 @@ of the characters written in the program's sources (plus printable ASCII),
 with their outlines, embedded bitmaps and metrics unchanged, so text renders
 as it does from the full face. Any other character falls back to the
 installed fonts.
+
+The cut is a modified copy of the face under the Arphic Public License: it
+keeps the licence in its name table and says there that it is a subset.
 
 Usage: make_ui_font.py SOURCE_TTC FACE_INDEX FAMILY OUTPUT SOURCE_DIR...
 """
@@ -50,6 +55,29 @@ def rename(font, family):
         font["name"].setName(value, rec.nameID, rec.platformID, rec.platEncID, rec.langID)
 
 
+MODIFIED_NOTICE = (
+    "Modified copy: a subset of {source} holding only the glyphs of the characters "
+    "that tovu-toolbox shows, renamed \"{family}\"; outlines, bitmaps and metrics "
+    "are unchanged. Distributed under the Arphic Public License (name ID 13)."
+)
+
+
+def mark_modified(font, source_family, family):
+    # The licence asks a modified copy to say so. The notice goes after the
+    # copyright (ID 0) and into the description (ID 10), in every encoding
+    # the copyright is recorded in.
+    notice = MODIFIED_NOTICE.format(source=source_family, family=family)
+    table = font["name"]
+    for rec in list(table.names):
+        if rec.nameID != 0:
+            continue
+        text = rec.toUnicode() + "\n\n" + notice
+        table.setName(text, 0, rec.platformID, rec.platEncID, rec.langID)
+        table.setName(notice, 10, rec.platformID, rec.platEncID, rec.langID)
+    if table.getName(13, 3, 1, 0x409) is None:
+        sys.exit("the source face carries no licence text (name ID 13)")
+
+
 def main(argv):
     if len(argv) < 6:
         sys.exit(__doc__)
@@ -67,7 +95,9 @@ def main(argv):
     subsetter = subset.Subsetter(options)
     subsetter.populate(text=characters(argv[5:]))
     subsetter.subset(font)
+    source_family = font["name"].getDebugName(4) or "the source face"
     rename(font, family)
+    mark_modified(font, source_family, family)
     pathlib.Path(output).parent.mkdir(parents=True, exist_ok=True)
     subset.save_font(font, output, options)
 

@@ -3,14 +3,14 @@
 # control of every window has a name of its own, and the context menu of the
 # decimal code box reads in Chinese.
 # Usage: atspi_names.sh PATH_TO_TOOLBOX
+. "$(dirname "$0")/xsession.sh"
 launcher=/usr/libexec/at-spi-bus-launcher
 if [ -z "${TOOLBOX_IN_DBUS:-}" ]; then
     command -v dbus-run-session >/dev/null && [ -x "$launcher" ] \
         && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null \
-        || { echo "SKIP: needs dbus-run-session, at-spi2-core and python3-pyatspi"; exit 77; }
+        || skip "needs dbus-run-session, at-spi2-core and python3-pyatspi"
     TOOLBOX_IN_DBUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
-. "$(dirname "$0")/xsession.sh"
 start_x
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 pids+=($!)

@@ -6,7 +6,7 @@
 . "$(dirname "$0")/xsession.sh"
 plugins=$(qtpaths6 --plugin-dir 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
 for theme in libqt6ct.so libqgtk3.so; do
-    [ -e "$plugins/platformthemes/$theme" ] || { echo "SKIP: platform theme $theme is not installed"; exit 77; }
+    [ -e "$plugins/platformthemes/$theme" ] || skip "platform theme $theme is not installed"
 done
 start_x
 

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tovu
 # The main window in a real X server, driven from outside as a user drives it.
-# Usage: main_window.sh PATH_TO_TOOLBOX
+# Usage: main_window.sh PATH_TO_TOVU_TOOLBOX
 . "$(dirname "$0")/xsession.sh"
+require_tools
 start_x
 start_app "$1"
 

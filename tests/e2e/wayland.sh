@@ -7,7 +7,7 @@ set -euo pipefail
 : "${TOOLBOX_E2E_ARTIFACTS:=${TMPDIR:-/tmp}}"
 plugins=$(qtpaths6 --plugin-dir 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
 command -v weston >/dev/null && [ -e "$plugins/platforms/libqwayland-generic.so" ] \
-    || { echo "SKIP: needs weston and qt6-wayland"; exit 77; }
+    || { echo "skipped: needs weston and qt6-wayland" >&2; [ -z "${TOOLBOX_REQUIRE_TEST_TOOLS:-}" ] && exit 77; exit 1; }
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tovu
 # Sourced by the end-to-end tests: a private X server with a small EWMH window
 # manager, torn down on exit. Sets DISPLAY.
 set -euo pipefail
@@ -9,6 +11,26 @@ cleanup() {
     wait 2>/dev/null || true
 }
 trap cleanup EXIT
+
+# The exit status by which a test says that it could not run here.
+SKIP_CODE=77
+
+# require_tools: ends the test as skipped when a tool it drives is missing.
+require_tools() {
+    local tool missing=()
+    for tool in Xvfb openbox xdotool xprop xclip import "$@"; do
+        command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+    done
+    [ ${#missing[@]} -eq 0 ] || skip "missing ${missing[*]}"
+}
+
+# skip REASON: ends the test as skipped, or as failed where the build asked
+# for every test tool.
+skip() {
+    echo "skipped: $*" >&2
+    [ -z "${TOOLBOX_REQUIRE_TEST_TOOLS:-}" ] || exit 1
+    exit "$SKIP_CODE"
+}
 
 start_x() {
     local fdfile
@@ -31,14 +53,14 @@ start_x() {
 
 # start_app PROGRAM: starts it as a user would and records its pid in app_pid.
 start_app() {
-    XDG_RUNTIME_DIR=$(mktemp -d) XDG_CONFIG_HOME=$(mktemp -d) "$@" >"$TOOLBOX_E2E_ARTIFACTS/toolbox-e2e.log" 2>&1 &
+    XDG_RUNTIME_DIR=$(mktemp -d) XDG_CONFIG_HOME=$(mktemp -d) "$@" >"$TOOLBOX_E2E_ARTIFACTS/tovu-toolbox-e2e.log" 2>&1 &
     app_pid=$!
     pids+=("$app_pid")
 }
 
 fail() {
     echo "FAIL: $*" >&2
-    import -window root "$TOOLBOX_E2E_ARTIFACTS/toolbox-e2e-failure.png" 2>/dev/null || true
+    import -window root "$TOOLBOX_E2E_ARTIFACTS/tovu-toolbox-e2e-failure.png" 2>/dev/null || true
     exit 1
 }
 
@@ -53,7 +75,7 @@ wait_for() {
 find_window() {
     local id
     for _ in $(seq 200); do
-        kill -0 "$app_pid" 2>/dev/null || { cat "$TOOLBOX_E2E_ARTIFACTS/toolbox-e2e.log" >&2; return 1; }
+        kill -0 "$app_pid" 2>/dev/null || { cat "$TOOLBOX_E2E_ARTIFACTS/tovu-toolbox-e2e.log" >&2; return 1; }
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) || true
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.05

@@ -1,5 +1,8 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tovu
 file(READ ${RES}/${ID}.desktop desktop)
-file(READ ${RES}/${ID}.metainfo.xml metainfo)
+file(READ ${METAINFO} metainfo)
+file(READ ${MAN_PAGE} man)
 if(NOT desktop MATCHES "\nIcon=${ID}\n")
     message(FATAL_ERROR "the desktop entry's icon is not ${ID}")
 endif()
@@ -8,4 +11,26 @@ if(NOT metainfo MATCHES "<id>${ID}</id>" OR NOT metainfo MATCHES "<launchable ty
 endif()
 if(NOT EXISTS ${RES}/icons/${ID}.svg)
     message(FATAL_ERROR "no scalable icon named ${ID}")
+endif()
+# The program as the desktop starts it and as it knows its windows.
+if(NOT desktop MATCHES "\nExec=${PROGRAM}\n" OR NOT desktop MATCHES "\nStartupWMClass=${PROGRAM}\n")
+    message(FATAL_ERROR "the desktop entry does not start or match ${PROGRAM}")
+endif()
+if(NOT metainfo MATCHES "<binary>${PROGRAM}</binary>")
+    message(FATAL_ERROR "the metainfo does not provide ${PROGRAM}")
+endif()
+# A software centre and the application menu show the same name.
+string(REGEX MATCH "\nName=([^\n]*)" _ "${desktop}")
+set(desktop_name "${CMAKE_MATCH_1}")
+string(REGEX MATCH "<name>([^<]*)</name>" _ "${metainfo}")
+if(NOT desktop_name STREQUAL CMAKE_MATCH_1)
+    message(FATAL_ERROR "the desktop entry's name '${desktop_name}' is not the metainfo's '${CMAKE_MATCH_1}'")
+endif()
+# The newest release, listed first, is the version the program reports.
+string(REGEX MATCH "<release version=\"([^\"]*)\" date=\"[0-9-]+\"" _ "${metainfo}")
+if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+    message(FATAL_ERROR "the metainfo's newest release is '${CMAKE_MATCH_1}', the program's version ${VERSION}")
+endif()
+if(NOT man MATCHES "\n\\.TH [^\n]*\"${PROGRAM} ${VERSION}\"")
+    message(FATAL_ERROR "the manual page does not document ${PROGRAM} ${VERSION}")
 endif()
