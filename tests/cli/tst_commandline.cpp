@@ -19,14 +19,20 @@ class CommandLineTest : public QObject
         QString err;
     };
 
-    static Result run(const QStringList &args)
+    // display: a DISPLAY to leave set (one with no server behind it shows
+    // that the program never connects), or none.
+    static Result run(const QStringList &args, const QByteArray &input = {}, const QString &display = {})
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(QString::fromLatin1(name));
+        if (!display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), display);
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(TOOLBOX_PROGRAM), args);
+        process.write(input);
+        process.closeWriteChannel();
         // A guard against a program that waits for a display, not a measure.
         if (!process.waitForFinished(30000)) {
             process.kill();
@@ -88,6 +94,74 @@ private slots:
             QVERIFY2(result.err.startsWith(QStringLiteral(TOOLBOX_PROGRAM_NAME ": ") + expected), qPrintable(result.err));
             QVERIFY2(result.err.contains(usageLine()), qPrintable(result.err));
         }
+    }
+
+    // The calculator's subcommands print their tables with no window, for
+    // build scripts; bad input names its fault on one line and exits 2.
+    void subcommands_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+
+        QTest::newRow("segcode, the automatic table")
+            << QStringList{"segcode"} << QByteArray() << QString() << 0
+            << QStringLiteral("十进制: unsigned char code led[]={63,6,91,79,102,109,125,7,127,111,};\n"
+                              "16进制: unsigned char code led[]={0x3F,0x6,0x5B,0x4F,0x66,0x6D,0x7D,0x7,0x7F,0x6F,};\n");
+        QTest::newRow("segcode --format avr, a display set but never opened")
+            << QStringList{"segcode", "--format", "avr"} << QByteArray() << QStringLiteral(":99") << 0
+            << QStringLiteral("#include <avr/pgmspace.h>\n\n"
+                              "const uint8_t led[] PROGMEM = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};\n");
+        QTest::newRow("segcode, anode, glyphs with a point")
+            << QStringList{"segcode", "--anode", "--format", "hex", "0.A"} << QByteArray() << QString() << 0
+            << QStringLiteral("40 88\n");
+        QTest::newRow("segdecode")
+            << QStringList{"segdecode", "0x3F", "0b10111111", "77H", "0", "0x41"} << QByteArray() << QString() << 0
+            << QStringLiteral("0\n0.\nA\nblank\na g\n");
+        QTest::newRow("segmap of a table read from standard input")
+            << QStringList{"segmap", "--from", "01234567", "--to", "31204567", "--to-anode", "--format", "c"}
+            << QByteArray("unsigned char code led[] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};\n")
+            << QString() << 0
+            << QStringLiteral("const unsigned char led[] = {0xC0, 0xF9, 0xA4, 0xB0, 0x99, 0x92, 0x82, 0xF1, 0x80, 0x90};\n");
+        QTest::newRow("segmap, a wiring that is no permutation")
+            << QStringList{"segmap", "--from", "01234567", "--to", "01234568", "1"} << QByteArray() << QString() << 2
+            << QString();
+        QTest::newRow("segcode, an unknown glyph") << QStringList{"segcode", "X"} << QByteArray() << QString() << 2
+                                                   << QString();
+        QTest::newRow("segdecode, a byte over 255") << QStringList{"segdecode", "256"} << QByteArray() << QString()
+                                                    << 2 << QString();
+        QTest::newRow("segcode, an unknown format") << QStringList{"segcode", "--format", "pascal"} << QByteArray()
+                                                    << QString() << 2 << QString();
+    }
+
+    void subcommands()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(QString, display);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+
+        const Result result = run(args, input, display);
+        QCOMPARE(result.status, status);
+        QCOMPARE(result.out, out);
+        if (status == 0) {
+            QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+        } else {
+            QVERIFY2(result.err.startsWith(args.constFirst() + QStringLiteral(": ")), qPrintable(result.err));
+            QCOMPARE(result.err.count(QLatin1Char('\n')), 1);
+        }
+    }
+
+    // --help lists the subcommands too.
+    void helpListsTheSubcommands()
+    {
+        const Result result = run({QStringLiteral("--help")});
+        QCOMPARE(result.status, 0);
+        for (const char *command : {"segcode", "segdecode", "segmap"})
+            QVERIFY2(result.out.contains(QLatin1String(command)), command);
     }
 
     // Qt's options are listed by --help-all only, so --help stays short.
