@@ -122,19 +122,20 @@ void Form1::connectLists()
     }
 }
 
+// Timer1 blinks the status line, Timer2 moves the clock on; both tick once
+// a second to begin with.
 void Form1::startTimers()
 {
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &Form1::timer1Timer);
-    Timer1->start();
-
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(1000);
-    connect(Timer2, &QTimer::timeout, this, &Form1::timer2Timer);
-    Timer2->start();
+    auto every = [this](const char *name, void (Form1::*tick)()) {
+        auto *timer = new QTimer(this);
+        timer->setObjectName(QLatin1String(name));
+        timer->setInterval(1000);
+        connect(timer, &QTimer::timeout, this, tick);
+        timer->start();
+        return timer;
+    };
+    Timer1 = every("Timer1", &Form1::timer1Timer);
+    Timer2 = every("Timer2", &Form1::timer2Timer);
 }
 
 void Form1::formLoad()
