@@ -3,32 +3,18 @@
 // key-code panel and the always-on-top switch, with the launcher in its
 // system menu. Controls carry their names as object names for the tests.
 #include "clocktime.h"
+#include "form1controls.h"
 #include "mclcd.h"
 #include "segments.h"
 
 #include <QWidget>
-#include <array>
 #include <optional>
 
-class QCheckBox;
 class QFocusFrame;
-class QGroupBox;
-class QLabel;
 class QListWidget;
 class QMenuBar;
-class QPlainTextEdit;
-class QPushButton;
 class QTimer;
 class Launcher;
-class SegmentLabel;
-
-namespace platform {
-class PictureBox;
-}
-namespace keycode {
-class KeyCodePanel;
-class ScanCodeFrame;
-}
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -55,8 +41,9 @@ protected:
 
 private:
     void buildWindow();
-    void buildCalculator();
-    void buildStatusRow();
+    void connectCalculator();
+    void connectLists();
+    void startTimers();
     void setReadingOrder();
     void showStatusColour();
     void showCheckFrames();
@@ -80,22 +67,8 @@ private:
     segcalc::SegmentModel model_;
     QString text1Content_;
 
-    QWidget *client_ = nullptr;
     QMenuBar *menuBar_ = nullptr;
-    QGroupBox *Frame2 = nullptr;
-    std::array<SegmentLabel *, segcalc::SegmentCount> P{};
-    std::array<QLabel *, segcalc::SegmentCount> Label5{};
-    QPushButton *Yin = nullptr;
-    QPushButton *Yang = nullptr;
-    QPlainTextEdit *Text1 = nullptr;
-    QCheckBox *Check2 = nullptr;
-    QListWidget *List1 = nullptr;
-    QListWidget *List2 = nullptr;
-    QLabel *Label4 = nullptr;
-    QCheckBox *Check1 = nullptr;
-    platform::PictureBox *Picture1 = nullptr;
-    keycode::KeyCodePanel *Frame1 = nullptr;
-    keycode::ScanCodeFrame *scanFrame_ = nullptr;
+    Form1Controls ui;
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
     QFocusFrame *focusRing_ = nullptr;

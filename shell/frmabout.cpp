@@ -1,15 +1,14 @@
 #include "frmabout.h"
 
-#include "dialogs.h"
+#include "abouttexts.h"
+#include "placement.h"
 #include "topmost.h"
 #include "units.h"
 #include "windowtitle.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -21,11 +20,10 @@
 
 namespace {
 
-constexpr std::array<const char16_t *, 11> Lines = {
-    u"Tovu仅仅取意我爱我要", u"编程序纯粹是为了好玩", u"方便他人，娱乐自己", u"只是数码管",
-    u"添加了自动", u"添加了字符", u"添加了一些经典游戏", u"不准备加入网络功能",
-    u"尽管网络如今不可少", u"我爱你，就像老鼠爱大米", u"不知道这样是不是跑马灯",
-};
+// The box fills the window but for a strip on the right.
+constexpr platform::Place Text1Place{"", {0, 0, 6855, 3735}, {}, {}, about::TextName};
+constexpr int WindowWidth = 6885;
+constexpr int WindowHeight = 3735;
 
 constexpr int SweepInterval = 300;
 
@@ -82,84 +80,14 @@ protected:
     }
 };
 
-// The area of positions from..to of the box in the viewport's coordinates:
-// the characters between them, or the caret's place where they are equal. A
-// range over a line break takes its lines across the whole width: the
-// selection marks the break, and a line that stops being the selection's
-// last one gets its highlight down to the next line. A line's glyphs may
-// reach beyond its fixed height, so its natural text height counts too.
-QRegion positionsBetween(const QTextEdit *box, int from, int to)
-{
-    if (from > to)
-        std::swap(from, to);
-    QTextDocument *doc = box->document();
-    QAbstractTextDocumentLayout *layout = doc->documentLayout();
-    const QPoint scrolled(box->horizontalScrollBar()->value(), box->verticalScrollBar()->value());
-    const int rightEdge = box->viewport()->width() + scrolled.x();
-    const bool oneLine = [&] {
-        const QTextBlock b = doc->findBlock(from);
-        const QTextLayout *lines = b.layout();
-        if (!lines || b != doc->findBlock(to))
-            return false;
-        return lines->lineForTextPosition(from - b.position()).lineNumber()
-            == lines->lineForTextPosition(to - b.position()).lineNumber();
-    }();
-    QRegion area;
-    for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
-        const QPointF origin = layout->blockBoundingRect(b).topLeft();
-        const QTextLayout *lines = b.layout();
-        for (int i = 0; lines && i < lines->lineCount(); ++i) {
-            const QTextLine line = lines->lineAt(i);
-            const int start = b.position() + line.textStart();
-            const int end = start + line.textLength();
-            if (to < start || from > end)
-                continue;
-            const qreal x0 = oneLine ? line.cursorToX(from - b.position()) : 0;
-            const qreal x1 = oneLine ? line.cursorToX(to - b.position()) : rightEdge;
-            // Just the rows that the line's highlight and glyphs reach: a
-            // row more would reach a neighbouring line, which would then be
-            // drawn again for nothing.
-            const QRectF height = line.rect() | line.naturalTextRect();
-            const QRectF r(QPointF(std::min(x0, x1) - 2, height.top()),
-                           QPointF(std::max(x0, x1) + 3, height.bottom()));
-            area |= r.translated(origin).toAlignedRect().translated(-scrolled);
-        }
-    }
-    return area;
-}
-
-// What a change of the selection from was to now repaints: the characters
-// that changed their state, and the caret's old and new places if it moved.
-QRegion selectionChange(const QTextEdit *box, const QTextCursor &was, const QTextCursor &now)
-{
-    QRegion dirty;
-    if (was.position() != now.position())
-        dirty = positionsBetween(box, was.position(), was.position())
-            | positionsBetween(box, now.position(), now.position());
-    const int a0 = was.selectionStart(), a1 = now.selectionStart();
-    const int b0 = was.selectionEnd(), b1 = now.selectionEnd();
-    // An empty selection marks nothing, wherever its anchor is.
-    if (a0 == b0 && a1 == b1)
-        return dirty;
-    if (a0 == b0)
-        return dirty | positionsBetween(box, a1, b1);
-    if (a1 == b1)
-        return dirty | positionsBetween(box, a0, b0);
-    if (a0 != a1)
-        dirty |= positionsBetween(box, a0, a1);
-    if (b0 != b1)
-        dirty |= positionsBetween(box, b0, b1);
-    return dirty;
-}
-
 } // namespace
 
 QString frmAbout::designText()
 {
     QString text;
-    for (std::size_t i = 0; i < Lines.size(); ++i)
-        text += QString::number(i) + QStringLiteral(".\t") + QString::fromUtf16(Lines[i])
-            + QStringLiteral("\r\n");
+    for (std::size_t i = 0; i < about::Lines.size(); ++i)
+        text += QString::number(i) + platform::toQString(about::NumberEnd)
+            + platform::toQString(about::Lines[i]) + QStringLiteral("\r\n");
     return text;
 }
 
@@ -169,12 +97,22 @@ frmAbout::frmAbout(QWidget *mainWindow) : mainWindow_(mainWindow)
     // window stays out of the taskbar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
-    platform::setPlainWindowTitle(this, QStringLiteral("关于我的应用程序"));
+    platform::setPlainWindowTitle(this, platform::toQString(about::Caption));
     setWindowIcon(aboutIcon());
-    setFixedSize(platform::px(6885), platform::px(3735));
+    setFixedSize(platform::px(WindowWidth), platform::px(WindowHeight));
+    buildText1();
+    connect(Text1, &QTextEdit::textChanged, this, &frmAbout::Text1_Change);
 
-    Text1 = new SweepBox(this);
-    Text1->setGeometry(platform::twipsRect(0, 0, 6855, 3735));
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(SweepInterval);
+    connect(Timer1, &QTimer::timeout, this, &frmAbout::tick);
+}
+
+// The box keeps its place, font and colours across loads; each load puts
+// the design text back.
+void frmAbout::buildText1()
+{
+    Text1 = platform::applyPlace(new SweepBox(this), Text1Place);
     Text1->setReadOnly(true);
     Text1->setAcceptRichText(false);
     Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -185,7 +123,6 @@ frmAbout::frmAbout(QWidget *mainWindow) : mainWindow_(mainWindow)
     Text1->document()->setDocumentMargin(2);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setAccessibleName(QStringLiteral("关于"));
     QPalette pal = Text1->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         pal.setColor(group, QPalette::Base, platform::toQColor(0x00000000));
@@ -196,11 +133,6 @@ frmAbout::frmAbout(QWidget *mainWindow) : mainWindow_(mainWindow)
                      pal.color(QPalette::Active, QPalette::HighlightedText));
     }
     Text1->setPalette(pal);
-    connect(Text1, &QTextEdit::textChanged, this, &frmAbout::Text1_Change);
-
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(SweepInterval);
-    connect(Timer1, &QTimer::timeout, this, &frmAbout::tick);
 }
 
 QString frmAbout::text1() const
@@ -235,29 +167,6 @@ void frmAbout::formUnload()
     SetTopMost(mainWindow_, true);
 }
 
-void frmAbout::tick()
-{
-    const QString text = text1();
-    const int L = int(text.size());
-    if (Growing) {
-        select(0, SelPos, text);
-        if (SelPos < L) {
-            ++SelPos;
-        } else {
-            Growing = false;
-            SelPos = 0;
-        }
-    } else {
-        select(SelPos, L - SelPos, text);
-        if (SelPos < L) {
-            ++SelPos;
-        } else {
-            Growing = true;
-            SelPos = 0;
-        }
-    }
-}
-
 // The CJK fonts that stand in for the design font have a tall line spacing;
 // a line height close to the design font's, and at most the box's height
 // over its lines (the eleven and the empty one after the last line break),
@@ -279,50 +188,4 @@ void frmAbout::showText(const QString &text)
     // glyphs spares shaping them again for every repaint.
     for (QTextBlock b = Text1->document()->begin(); b.isValid(); b = b.next())
         b.layout()->setCacheEnabled(true);
-}
-
-// The box keeps a line break as one position where the text has two
-// characters (carriage return, line feed).
-void frmAbout::select(int start, int length, const QString &text)
-{
-    selStart_ = start;
-    selLength_ = length;
-    auto position = [&text](int i) {
-        i = std::clamp(i, 0, int(text.size()));
-        return i - int(QStringView(text).first(i).count(u'\r'));
-    };
-    const QTextCursor was = Text1->textCursor();
-    QTextCursor c = was;
-    // Each move of the cursor works out its x on the line again; the growing
-    // half of the sweep keeps its anchor.
-    if (c.anchor() != position(start))
-        c.setPosition(position(start));
-    c.setPosition(position(start + length), QTextCursor::KeepAnchor);
-
-    // The box repaints the whole of both selections whenever the anchor
-    // moves, which the shrinking half of the sweep does every tick, though
-    // only one character changes. Its own repaints are held back while it
-    // takes the new cursor, and just the changed lines are repainted; a
-    // scroll on the way repaints everything.
-    QWidget *view = Text1->viewport();
-    const bool held = view->testAttribute(Qt::WA_UpdatesDisabled);
-    const QPoint scroll(Text1->horizontalScrollBar()->value(), Text1->verticalScrollBar()->value());
-    view->setAttribute(Qt::WA_UpdatesDisabled, true);
-    Text1->setTextCursor(c);
-    view->setAttribute(Qt::WA_UpdatesDisabled, held);
-    if (scroll != QPoint(Text1->horizontalScrollBar()->value(), Text1->verticalScrollBar()->value()))
-        view->update();
-    else
-        view->update(selectionChange(Text1, was, Text1->textCursor()));
-}
-
-void frmAbout::Text1_Change()
-{
-    // Restoring the text changes it again; that second change finds the
-    // original text and has nothing to guard.
-    if (text1() == OrigText)
-        return;
-    showText(OrigText);
-    platform::msgBox(this, QStringLiteral("呵呵，你想改变内容？\r\n一个字：没门，嘿嘿！"),
-                     platform::MsgButtons::Ok, platform::MsgIcon::Question, QString());
 }

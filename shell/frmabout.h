@@ -35,6 +35,7 @@ protected:
     void formUnload() override;
 
 private:
+    void buildText1();
     QString text1() const;
     void showText(const QString &text);
     // text: what text1() gives now.

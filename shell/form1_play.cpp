@@ -3,9 +3,11 @@
 #include "form1.h"
 
 #include "dialogs.h"
+#include "form1texts.h"
 #include "glyphs.h"
 #include "segmentlabel.h"
 #include "topmost.h"
+#include "placement.h"
 #include "units.h"
 
 #include <QCheckBox>
@@ -26,9 +28,9 @@ constexpr std::uint32_t Red = 0x000000FF;
 constexpr std::uint32_t MenuTextColor = 0x80000007;
 constexpr std::uint32_t ButtonTextColor = 0x80000012;
 constexpr std::uint32_t HighlightTextColor = 0x8000000E;
-constexpr char16_t SegmentNames[] = u"abcdefgp";
-const QString StatusIdle = QStringLiteral("数码管计算软件");
-const QString StatusCopied = QStringLiteral("已经复制到剪贴板中!");
+
+using namespace form1;
+using platform::toQString;
 
 void checkOnly(QListWidget *list, int i)
 {
@@ -41,21 +43,21 @@ void Form1::showSegments()
 {
     for (int k = 0; k < segcalc::SegmentCount; ++k) {
         const bool lit = model_.isLit(k);
-        QPalette pal = P[k]->palette();
+        QPalette pal = ui.P[k]->palette();
         const QColor fill = platform::toQColor(lit ? Red : MenuTextColor);
         pal.setColor(QPalette::Window, fill);
         // The port line in the highlighted-text colour wherever that reads on
         // the bar; the bars' colours are the window's own.
         pal.setColor(QPalette::WindowText,
                      platform::readableOn(fill, platform::toQColor(HighlightTextColor)));
-        P[k]->setPalette(pal);
-        P[k]->setAutoFillBackground(true);
-        P[k]->setText(QString::number(model_.line(k)));
-        P[k]->setAccessibleName(QStringLiteral("%1%2段%3，口线P1%4")
-                                    .arg(QChar(SegmentNames[k]))
-                                    .arg(k)
-                                    .arg(lit ? QStringLiteral("（亮）") : QString())
-                                    .arg(model_.line(k)));
+        ui.P[k]->setPalette(pal);
+        ui.P[k]->setAutoFillBackground(true);
+        ui.P[k]->setText(QString::number(model_.line(k)));
+        ui.P[k]->setAccessibleName(toQString(SegmentNamePattern)
+                                       .arg(QChar(SegmentLetters[k]))
+                                       .arg(k)
+                                       .arg(lit ? toQString(SegmentLitMark) : QString())
+                                       .arg(model_.line(k)));
     }
 }
 
@@ -63,7 +65,7 @@ void Form1::setText1(const QString &text)
 {
     text1Content_ = text;
     // The text box shows the lines with the desktop's own line ends.
-    Text1->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    ui.Text1->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
 }
 
 void Form1::ShowCode()
@@ -76,8 +78,8 @@ void Form1::pClick(int k)
 {
     model_.toggle(k);
     Timer1->setInterval(500);
-    Label4->setText(StatusIdle);
-    Label4->adjustSize();
+    ui.Label4->setText(toQString(StatusIdle));
+    ui.Label4->adjustSize();
     ShowCode();
 }
 
@@ -85,8 +87,7 @@ void Form1::pMouseDown(int k, Qt::MouseButton button)
 {
     if (button != Qt::RightButton)
         return;
-    const QString prompt = QStringLiteral("格式:\r\n比如P10就输入0\r\nP11就输入1\r\n依此类推");
-    const QString answer = platform::inputBox(this, prompt, QStringLiteral("输入IO口线号"));
+    const QString answer = platform::inputBox(this, toQString(LinePrompt), toQString(LineTitle));
     if (!model_.assignLine(k, answer))
         return;
     ShowCode();
@@ -96,7 +97,7 @@ void Form1::list1Click(int i)
 {
     if (i < 0)
         return;
-    checkOnly(List1, i);
+    checkOnly(ui.List1, i);
     segcalc::SuJu(model_, i);
     model_.setCodeTitle(segcalc::digitListText(i));
     ShowCode();
@@ -106,14 +107,14 @@ void Form1::list2Click(int i)
 {
     if (i < 0)
         return;
-    checkOnly(List2, i);
+    checkOnly(ui.List2, i);
     segcalc::ZiMu(model_, i);
     ShowCode();
 }
 
 void Form1::listClick(QListWidget *list, int i)
 {
-    if (list == List1)
+    if (list == ui.List1)
         list1Click(i);
     else
         list2Click(i);
@@ -121,8 +122,8 @@ void Form1::listClick(QListWidget *list, int i)
 
 void Form1::check2Click()
 {
-    const bool on = Check2->isChecked();
-    for (QWidget *w : std::initializer_list<QWidget *>{Yin, Yang, List1, List2})
+    const bool on = ui.Check2->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *>{ui.Yin, ui.Yang, ui.List1, ui.List2})
         w->setEnabled(!on);
     if (!on)
         return;
@@ -133,22 +134,22 @@ void Form1::check2Click()
 
 void Form1::text1Click()
 {
-    Text1->selectAll();
-    QGuiApplication::clipboard()->setText(Text1->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'));
+    ui.Text1->selectAll();
+    QGuiApplication::clipboard()->setText(ui.Text1->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'));
     showCopied();
 }
 
 void Form1::showCopied()
 {
-    Label4->setText(StatusCopied);
-    Label4->adjustSize();
+    ui.Label4->setText(toQString(StatusCopied));
+    ui.Label4->adjustSize();
     Timer1->setInterval(200);
 }
 
 void Form1::text1LostFocus()
 {
-    Label4->setText(StatusIdle);
-    Label4->adjustSize();
+    ui.Label4->setText(toQString(StatusIdle));
+    ui.Label4->adjustSize();
     Timer1->setInterval(1000);
 }
 
@@ -160,27 +161,27 @@ void Form1::timer1Timer()
 
 void Form1::showStatusColour()
 {
-    QPalette pal = Label4->palette();
+    QPalette pal = ui.Label4->palette();
     pal.setColor(QPalette::WindowText, platform::toQColor(label4Red_ ? Red : ButtonTextColor));
-    Label4->setPalette(pal);
+    ui.Label4->setPalette(pal);
 }
 
 void Form1::check1Click()
 {
-    SetTopMost(this, Check1->isChecked());
+    SetTopMost(this, ui.Check1->isChecked());
 }
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Text1->viewport() && event->type() == QEvent::MouseButtonRelease
+    if (watched == ui.Text1->viewport() && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         text1Click();
-    } else if (watched == Text1 && event->type() == QEvent::FocusOut) {
+    } else if (watched == ui.Text1 && event->type() == QEvent::FocusOut) {
         focusRing_->setWidget(nullptr);
         text1LostFocus();
-    } else if (watched == Text1 && event->type() == QEvent::FocusIn) {
-        focusRing_->setWidget(Text1);
-    } else if ((watched == List1 || watched == List2) && event->type() == QEvent::KeyPress
+    } else if (watched == ui.Text1 && event->type() == QEvent::FocusIn) {
+        focusRing_->setWidget(ui.Text1);
+    } else if ((watched == ui.List1 || watched == ui.List2) && event->type() == QEvent::KeyPress
                && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space) {
         // Space on the current entry is a click on it.
         auto *list = static_cast<QListWidget *>(watched);
