@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The falling-blocks game driven as its window drives it: arrow keys, the
 // drop timer, the new-game and difficulty menus, closing and opening the
 // window, key presses handled while a drop step yields, and Yes or No at

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // Five in a row driven as its window drives it: mouse presses anywhere on the
 // board picture, player two's keys, undo, the status timer, the mode and size
 // menus, closing and opening the window, and the answers to the end-of-game

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The number-guessing game driven as its window drives it: new games at
 // either level, level changes, and any text submitted from the entry,
 // including the secret itself and texts close to it.

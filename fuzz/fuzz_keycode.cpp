@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The key-code panel driven as its window drives it: texts typed into the
 // decimal and hexadecimal boxes, key downs and typed characters.
 #include "fuzzcheck.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The picture box's pixel work on bare images of any size, 0 x 0 included:
 // lines, boxes, circles, points, pictures and block transfers at any
 // coordinates, through any scale, in any raster operation, into the whole

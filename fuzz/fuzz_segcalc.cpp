@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The seven-segment calculator driven as its window drives it: clicks on the
 // segments, line numbers typed for them, the polarity, the glyph lists with
 // any index, and the automatic table.

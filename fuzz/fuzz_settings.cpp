@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The settings store and the puzzle's best times on a real folder with a
 // file system that fails on demand: any bytes are put in place of the
 // store; values are read, written and recorded while writes fail at any

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The sliding-number board driven as its window drives it: sizes 2 to 9 and
 // beyond, shuffles with scripted draws, and clicks on any square.
 #include "fuzzcheck.h"

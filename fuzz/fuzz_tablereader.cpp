@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The table reader fed any text, as a paste into the re-map dialog or the
 // standard input of segmap brings it: it names a fault or reads bytes, and
 // what it read survives every writer and a re-map there and back.

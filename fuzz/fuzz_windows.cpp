@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The game windows driven offscreen as a user drives them: keys, clicks and
 // drags at any point of any control, menu commands, ticks of the running
 // timers, and answers to every box they show, decided by the input. The

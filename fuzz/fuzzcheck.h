@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // A broken invariant ends the run with its name, which libFuzzer reports as
 // a crash together with the input that caused it.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // A fuzz input read as a stream of small decisions. Reads past the end give
 // zero, so every input, however short, decodes to a valid run of operations.

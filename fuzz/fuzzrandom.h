@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The random source of the fuzz targets: the values an operation scripts
 // from the input come first; after them a small generator seeded from the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The state of the key-code panel and the handlers of its boxes. Writing a
 // box whose text differs raises that box's change handling at once, as the

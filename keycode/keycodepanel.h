@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The frame "ASCII键码表" of the main window: the key code and modifiers of a
 // key press, and the character code in decimal and hexadecimal, editable in

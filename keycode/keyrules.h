@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The rules of the key-code panel: modifier and function-key names, and what
 // the decimal and hexadecimal boxes accept.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The frame "扫描码": for the last key that went down in the key box, its
 // X11 keysym, Linux input code, USB HID usage and PS/2 set 1 and set 2 make

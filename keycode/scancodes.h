@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // What a key sends below its key code: the Linux input code, the USB HID
 // usage and the make codes of PS/2 scan code sets 1 and 2, one row per key,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The names of the Linux input codes (KEY_A) and of the X11 keysyms (a,
 // Prior, XF86AudioMute), sorted by code; scannames.cpp is generated from the

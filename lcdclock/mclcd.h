@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // Draws a text of digits and colons as seven-segment glyphs on a picture box.
 #include <QString>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The system bell. Every beep of the program goes through one replaceable
 // service, so tests can count beeps as they answer boxes.

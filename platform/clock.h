@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The time of day and a steady count. Every reading of the time goes through
 // one replaceable service, so tests can set the clock as they answer boxes.

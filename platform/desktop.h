@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // What the program sets up on any desktop before its first window: the
 // toolkit's own texts in Simplified Chinese and a font that no theme replaces.

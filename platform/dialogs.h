@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The modal message box and input box. Every box of the program goes through
 // one service, so tests can answer boxes and read what was shown without a

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // A top-level window with the life of a form: the object lives on after the
 // window closes, and showing it again loads it anew, so its load handler runs

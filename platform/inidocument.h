@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The text of a settings store as its lines, so a change rewrites one line
 // and every other byte stays as it was: comments, lines that mean nothing,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // Key events as the windows read them: the virtual-key number of the key and
 // the modifier state (1 Shift, 2 Ctrl, 4 Alt), the same on every platform.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // Number and text rules of the program: integers are 16-bit where the game
 // state keeps them, reals stored into integers round halves to even, and the

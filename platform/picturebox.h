@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // A drawing surface with a persistent image. Drawing goes either into the
 // image (autoRedraw on), which the widget repaints from, or onto the screen

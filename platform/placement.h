@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // Controls described as data. A window keeps its design as a table of rows
 // (object name, rectangle in twips within the parent, caption, font) and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The pseudo-random source of the games: reals uniform in [0, 1), with the
 // current time stirred in on demand. Games take it by reference so tests can

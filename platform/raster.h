@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // Pixel work on opaque Format_RGB32 images, with no widget: the stepping and
 // clipping of lines, circle shapes, fills, copies and the classic raster

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The coordinate scale of a drawing surface: pixels, twips or a user scale
 // in which the client area spans left..left+width, top..top+height.

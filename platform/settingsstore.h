@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The per-user settings store: text values by application, section and key,
 // one INI file per application under the user's configuration folder.

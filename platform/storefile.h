@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The file under a settings store: reading it with limits, the lock that
 // programs sharing it take, and the atomic replace that keeps its mode,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // Lengths in twips and colours in the &H00BBGGRR& form, as the window layouts
 // give them.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // Window procedures and system menus for the program's top-level windows.
 // A window's messages go through its current procedure, which a program may

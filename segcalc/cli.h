@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The calculator's functions for build scripts, with no window: segcode
 // prints a glyph table, segdecode tells what bytes show, segmap re-maps a

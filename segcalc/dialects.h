@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // Code tables as firmware sources hold them: one writer per dialect, in one
 // table, and a reader that takes back what any of them wrote (or bare bytes

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The ready-made patterns of the calculator: ten digits and fourteen letters.
 // A pattern is a mask of segments a..g (bit 0 is a); it never holds the

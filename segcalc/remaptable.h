@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // A code table carried over to new wiring, as the re-map dialog asks for it:
 // the table in any dialect, the old and the new wiring, the dialect to write.

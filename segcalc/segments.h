@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The seven-segment calculator's state and the byte it gives for the port:
 // eight segments (a..g and the decimal point), each lit or not and wired to a

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // A digit's wiring to its port and the bytes it gives: segments a..g and the
 // decimal point (segment bits 0..7 of a mask) each on one port line, lit on a

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The texts of the About window: its caption, its numbered lines and the
 // answer to an attempt at changing them.

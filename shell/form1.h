@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The main window "常用工具集锦": the seven-segment calculator, the clock, the
 // key-code panel and the always-on-top switch, with the launcher in its

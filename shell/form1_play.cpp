@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The calculator's handlers: segments, wiring, polarity, patterns, the digit
 // table, the copy to the clipboard and the blinking status line.
 #include "form1.h"

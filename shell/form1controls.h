@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The controls of the main window in their design state: the calculator, the
 // status row with the clock, the key-code panel and the scan codes beside it.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The texts of the main window: its caption, the calculator's captions and
 // prompts, the status line and what a screen reader calls the controls.

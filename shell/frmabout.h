@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The About window: eleven numbered lines, green on black, with a selection
 // that sweeps over them one character a tick. While it is open it is the

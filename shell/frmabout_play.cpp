@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The sweep of the selection over the text, and the guard on the text.
 #include "frmabout.h"
 

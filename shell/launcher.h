@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The windows that the main window's system menu opens. One table of rows
 // (command number, caption, how to make the window) fills the menu and tells

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The main window's launcher: the entries appended to its system menu and the
 // window procedure that opens the About window and the games from them.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The dialog "转换码表": a code table pasted in any dialect, carried from its
 // old wiring and polarity to new ones, written in the chosen dialect, with

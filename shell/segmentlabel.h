@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // A segment bar of the calculator: a bordered label that reports a left click
 // and any button press. From the keyboard, Space is a left click and the menu

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The context menu of the calculator's code box: the standard entries, then
 // "复制为" (the codes the box shows, in each firmware dialect) and

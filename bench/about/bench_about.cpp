@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // One tick of the About window's selection sweep with the repaint it causes,
 // over a whole sweep of the text (both halves).
 #include "frmabout.h"

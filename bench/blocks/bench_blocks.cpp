@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The falling-blocks window's two heaviest moments: one drop step with its
 // blend and the window's repaint, and one landing that removes four rows.
 #include "frmeluosi.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The computer's choice and the win test on a 19 x 19 board, the work done
 // inside one press of player one. Aims: a choice under 10 us, a win test
 // under 100 ns.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // One tick of the main window's clock: the whole caption redrawn into the
 // 113 x 25 image of its picture box.
 #include "mclcd.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The 9 x 9 shuffle: the blank's 6561-step walk alone, and with the window's
 // 81 tile buttons hidden during the walk and shown again after it.
 #include "frmpinshu.h"

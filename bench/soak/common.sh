@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tovu
 # Shared by the soak and idle measurements: opens every window of the toolbox
 # from its system menu. Needs tests/e2e/xsession.sh sourced and start_app run.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tovu
 # Idle cost with all five windows open and no input: CPU share of one core and
 # wake-ups per second, read from /proc; and resident memory against a minimal
 # Qt Widgets window started in the same X server.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tovu
 # Random input from outside for a bounded time, in a real X server: keys,
 # clicks and drags inside each window, Escape and Enter for the dialogs.
 # Passes when the program still runs at the end and its resident memory grew

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The yardstick for start-up time and memory: the smallest Qt Widgets program
 // that shows a window with a line of text, as every real window does.
 // With --measure-first it measures its text before the window appears, as a

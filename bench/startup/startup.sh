@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tovu
 # Start-up time (program start to its window being managed by the window
 # manager) and resident memory of the toolbox against a minimal Qt Widgets
 # window, measured side by side under Xvfb with openbox.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The main of the benchmarks that need widgets: an application object on the
 // offscreen platform unless another is asked for, with the program's fonts,
 // then Google Benchmark.

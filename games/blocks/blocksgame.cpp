@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The game's course: load, new game, the next piece and stopping.
 #include "blocksgame.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The rules of the falling-blocks game: the grid, the falling piece, its
 // moves and turns, landing, full rows, speed and game over. The window owns

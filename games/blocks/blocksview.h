@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // What the game asks of its window. Positions are in cells from the top-left
 // corner of the play area, starting at 0, as the piece's box has them.

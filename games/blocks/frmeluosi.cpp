@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The window's life: its menu and timer, its load and unload, the preview
 // button and the difficulty entry.
 #include "frmeluosi.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The falling-blocks window: the board with the falling piece's sprite, the
 // preview of the next piece, the row label, the key help and the menu. It

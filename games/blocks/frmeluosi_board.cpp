@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The board image, the sprite and its blends, and the preview.
 #include "frmeluosi.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // Keys, the drop timer, the texts and the game-over question.
 #include "frmeluosi.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The falling piece's cells and the free window around its box.
 #include "blocksgame.h"
 

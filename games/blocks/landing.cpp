@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // Landing, full rows, the speed rule and the end of a game.
 #include "blocksgame.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // Sideways moves, the drop step and the turn of the falling piece.
 #include "blocksgame.h"
 

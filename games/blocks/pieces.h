@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The seven pieces in their nineteen orientations, and the grid they fall on.
 // Everything the game and the pictures need is derived from one table.

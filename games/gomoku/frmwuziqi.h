@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The five-in-a-row window: player one on the mouse (or the board's keys)
 // plays black, the computer or player two on the keyboard plays white. The

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The rules and state of five in a row: the board, the moves made, the undo
 // allowance, the win test, the computer's greedy choice and the geometry that

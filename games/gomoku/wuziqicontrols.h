@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The controls of the five-in-a-row window in their design state. The form
 // builds a fresh set at each load, as a form's controls are created anew

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // Every text of the five-in-a-row window. Numbers and names are filled in
 // with QString::arg in one pass, so a name holding "%1" stays as typed.

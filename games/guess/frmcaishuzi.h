@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The window of the number-guessing game: an entry with a keypad, twelve rows
 // of guesses with their pegs, and the level, answer and help commands.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The game's commands: new game, submit, keypad, key filter, levels, boxes.
 #include "frmcaishuzi.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The rules of the number-guessing game: a secret of four digits drawn at one
 // of two levels, red and blue pegs for a guess, and twelve rows to find it.

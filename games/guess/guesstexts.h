@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The texts of the number-guessing window: captions, menus, boxes and what a
 // screen reader calls the controls.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // An oval peg with a solid fill, drawn to the size of the widget.
 #include <QColor>

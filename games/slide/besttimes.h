@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The best time and its player's name for each board size, kept in the
 // per-user settings store under "呵呵，Tovu" / "移动数字": the key N holds the

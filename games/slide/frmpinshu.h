@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The sliding-number puzzle: tile buttons over a SlideBoard, a one-second
 // clock in the caption and the best time per board size.

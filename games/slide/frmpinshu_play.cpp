@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The board's side of the window: size changes, reset and shuffle, the
 // clicks on the tiles and the pause while the window is minimised.
 #include "frmpinshu.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The sliding-number board: N x N squares holding the tiles 1 to N*N - 1 and
 // one blank (0). Square p is row p / N, column p % N, counted from the top

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // The texts of the sliding-number window and what a screen reader calls its
 // controls. The clock's and the best times' texts are with their code.

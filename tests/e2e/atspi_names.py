@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tovu
 """Reads the toolbox through AT-SPI as a screen reader does.
 
 Usage: atspi_names.py PID names TITLE...   every focusable object of each

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tovu
 # The toolbox as a screen reader reads it over AT-SPI: every focusable
 # control of every window has a name of its own, and the context menu of the
 # decimal code box reads in Chinese.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tovu
 # The main window under the platform themes people run: qt6ct with a large
 # font looks exactly as without a theme (the clock aside), and GTK's dark
 # Adwaita leaves every text readable, in the main window and the number game.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tovu
 # The scan-code frame in a real X server: keys typed into the key box show
 # their keysym, Linux input code, HID usage and PS/2 make codes.
 # Usage: scan_codes.sh PATH_TO_TOOLBOX

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tovu
 # The toolbox on Wayland, in weston's headless compositor: the window test
 # wayland_windows.cpp runs there on Qt's Wayland platform, and the program
 # itself starts there and keeps running.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The toolbox's windows on a Wayland compositor (run by wayland.sh inside
 // weston): the always-on-top box claims nothing the compositor will not
 // give, and every window of the launcher opens and is shown.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #include "codeboxes.h"
 #include "form1.h"
 #include "keycodepanel.h"

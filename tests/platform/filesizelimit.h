@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // Makes every file this process writes stop at a size, as a full disk does.
 // Unlike file permissions it also holds for root.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // A deliberately plain rasteriser: each pixel asks by itself whether it
 // belongs to a shape, by closed formulas, with no stepping. The raster code

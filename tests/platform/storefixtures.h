@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // Helpers for tests of the settings store on real files: raw bytes, a small
 // tmpfs that can fill up, and running a command as an unprivileged user.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // Points the settings store at a fresh temporary folder for its lifetime.
 #include "settingsstore.h"

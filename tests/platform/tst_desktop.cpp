@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // What the program sets up on any desktop: Qt's own texts in Chinese and an
 // application font that no theme or later setFont replaces.
 #include "desktop.h"

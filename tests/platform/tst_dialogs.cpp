@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #include "dialogs.h"
 #include "scripteddialogs.h"
 #include "windowtitle.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // A form makes its controls anew at every load; the old set leaves at once
 // and is deleted only once its handlers have returned.
 #include "form.h"

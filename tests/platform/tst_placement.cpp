@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // Controls made from layout rows land where the row says, with its caption
 // in the control's own text property.
 #include "placement.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // Pixel work on bare images: line stepping and clipping, circles, fills,
 // pictures with raster operations, wide strokes and the coordinate scale.
 #include "raster.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The clock and the bell as tests replace them: a scripted clock steers what
 // the random source stirs in, a recording service takes the beeps, and both
 // give way to the system's again when they go.

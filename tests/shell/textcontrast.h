@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // Reads the contrast of a text from the pixels its widget rendered: the
 // area's commonest colour is the background, and the text is the colour

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // Every window of the toolbox on a desktop that is not the default one: a
 // theme's fonts must not reach the fixed layouts, and every text must read
 // against its background under a light, a dark and a high-contrast palette.

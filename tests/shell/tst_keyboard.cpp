@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The main window from the keyboard alone, and as a screen reader reads it.
 #include "desktop.h"
 #include "form1.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #include "form.h"
 #include "form1.h"
 #include "launcher.h"

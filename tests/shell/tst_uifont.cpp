@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The program's own cut of the Song face must hold every character that its
 // windows show, and the Song family must resolve to it; otherwise the full
 // installed faces are opened again, at several megabytes each.

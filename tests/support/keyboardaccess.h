@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // What a keyboard user and a screen reader meet in a window: the controls the
 // Tab key visits, what each is called, and whether its focus can be seen.

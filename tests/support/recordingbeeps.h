@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // Counts the program's beeps instead of sounding the bell. Installed for the
 // lifetime of the object.

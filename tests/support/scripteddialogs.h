@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // Answers the program's boxes from a script and records what they showed.
 // Installed for the lifetime of the object.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // A random source that returns scripted values, then repeats the last one.
 #include "randomsource.h"

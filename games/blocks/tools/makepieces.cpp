@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // Writes the nineteen piece pictures, 11.bmp to 29.bmp, into the folder given
 // on the command line: 8 bits a pixel, a 20 x 20 tile for each filled cell of
 // the box and white for the empty ones.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // Test fixtures for the falling-blocks game: ASCII boards and a view that
 // records what the game asks of its window, in order.

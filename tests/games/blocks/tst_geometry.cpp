@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The piece catalogue, the four cells of a piece and the free window.
 #include "blocksfixture.h"
 #include "scriptedrandom.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // Landing, full rows, speed and levels, game over and the game's course.
 #include "blocksfixture.h"
 #include "scriptedrandom.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // Sideways moves, turns and the drop step.
 #include "blocksfixture.h"
 #include "scriptedrandom.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The nineteen piece pictures as the program carries them.
 #include "piecepictures.h"
 #include "pieces.h"

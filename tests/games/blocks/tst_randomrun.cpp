@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // A long run of random keys, ticks and answers, with keys also arriving
 // while a drop step processes events, checking after every step what the
 // game guarantees: the board and the window's picture of it agree, no full

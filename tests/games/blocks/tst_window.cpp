@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 // The falling-blocks window on real widgets: its load state, keys, drawing,
 // preview, menu, the game-over question and closing.
 #include "frmeluosi.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // Boards written as text: one string a row from row 1, one character a
 // column from column 1. 'X' black, 'O' white, '.' empty. Lower-case 'x' and

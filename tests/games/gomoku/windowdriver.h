@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // Plays the five-in-a-row window as a user does: the mouse over a point, the
 // cursor timer's tick that follows it, a click; arrow keys and Enter.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // Scripted draws that make given secrets, for the game and its window.
 #include "guessgame.h"

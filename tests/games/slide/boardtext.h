@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // Boards written as text for the tests: rows split by "/", squares by
 // spaces, the blank as ".". "1 2/3 ." is the ordered 2 x 2 board.

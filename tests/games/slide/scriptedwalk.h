@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
 #pragma once
 // Scripts the shuffle's draws as directions of the blank: L, R, U, D.
 #include "scriptedrandom.h"
