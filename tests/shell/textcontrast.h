@@ -88,8 +88,8 @@ inline QList<TextArea> textAreas(QWidget *window)
             add(e, e->text(), e->rect().adjusted(3, 3, -3, -3));
         } else if (auto *t = qobject_cast<QPlainTextEdit *>(w)) {
             add(t, t->toPlainText(), t->viewport()->geometry().adjusted(2, 2, -2, -2));
-        } else if (auto *t = qobject_cast<QTextEdit *>(w)) {
-            add(t, t->toPlainText(), t->viewport()->geometry().adjusted(2, 2, -2, -2));
+        } else if (auto *rich = qobject_cast<QTextEdit *>(w)) {
+            add(rich, rich->toPlainText(), rich->viewport()->geometry().adjusted(2, 2, -2, -2));
         } else if (auto *box = qobject_cast<QComboBox *>(w)) {
             add(box, box->currentText(), box->rect().adjusted(3, 3, -20, -3));
         } else if (auto *list = qobject_cast<QListWidget *>(w)) {
