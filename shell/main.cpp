@@ -181,8 +181,6 @@ int main(int argc, char *argv[])
     // default 10 MiB would fill up over a long session for no visible gain
     // on windows this small.
     QPixmapCache::setCacheLimit(1024);
-    // The controls that name no font of their own use nine-point 宋体.
-    QApplication::setFont(platform::songTi(9));
 
     Launcher launcher;
     int status = 0;
