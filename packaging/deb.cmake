@@ -78,6 +78,12 @@ The main window also holds a seven-segment clock and a key-code panel, and
 opens an About window and four games: falling blocks, a number-guessing game,
 a sliding-number puzzle with best times and five in a row.
 .
+Typed keys show their X11 keysym, Linux input code, USB HID usage and PS/2
+scan codes. Digit tables copy as C arrays, for Keil C51, SDCC and avr-gcc, as
+assembler DB lines, a Verilog case or hex, and re-map to other wiring; the
+same tables come from the command line (segcode, segdecode, segmap) for
+build scripts.
+.
 The user interface is in Simplified Chinese.]])
 # Loaded at run time, so dpkg-shlibdeps cannot see them: the X11 platform
 # plugin, and Qt's own translations of its standard dialogs.
