@@ -22,7 +22,6 @@ QString joined(Bytes bytes, QString (*one)(std::uint8_t), const QString &sep)
     return parts.join(sep);
 }
 
-QString cHex(std::uint8_t b) { return QStringLiteral("0x") + hex2(b); }
 // An assembler number must begin with a digit: C0H is a name, 0C0H a number.
 QString asmHex(std::uint8_t b) { return (b >= 0xA0 ? QStringLiteral("0") : QString()) + hex2(b) + u'H'; }
 
@@ -201,6 +200,8 @@ Tokens tableTokens(const QString &source)
 }
 
 } // namespace
+
+QString cHex(std::uint8_t b) { return QStringLiteral("0x") + hex2(b); }
 
 const std::span<const Dialect> dialects() { return Dialects; }
 

@@ -30,6 +30,9 @@ const Dialect *dialect(const QString &key);
 // hexadecimal line, joined by `lineEnd`.
 QString tableLines(Bytes bytes, const QString &lineEnd);
 
+// A byte as the C dialects write it: 0x3F.
+QString cHex(std::uint8_t b);
+
 // A byte as the command line takes it: 0x3F, 63, 0b00111111 or 3FH.
 struct ByteRead {
     std::optional<std::uint8_t> value;

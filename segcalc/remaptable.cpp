@@ -7,10 +7,6 @@
 
 namespace segcalc {
 
-namespace {
-QString hexByte(std::uint8_t b) { return QStringLiteral("0x%1").arg(b, 2, 16, QChar(u'0')).toUpper().replace(u'X', u'x'); }
-} // namespace
-
 RemapResult remapTable(const RemapRequest &request)
 {
     const auto from = parseLines(request.fromLines);
@@ -33,7 +29,7 @@ RemapResult remapTable(const RemapRequest &request)
     for (std::uint8_t old : read.bytes) {
         const std::uint8_t now = remap(old, a, b);
         bytes.push_back(now);
-        out.shows << hexByte(old) + QStringLiteral(" → ") + hexByte(now) + QStringLiteral("  ") + describe(decode(now, b));
+        out.shows << cHex(old) + QStringLiteral(" → ") + cHex(now) + QStringLiteral("  ") + describe(decode(now, b));
     }
     out.text = d->write(bytes);
     return out;

@@ -92,16 +92,11 @@ constexpr std::array<GrooveLine, 6> Grooves{{
 
 const QColor LightGrey(0xC0, 0xC0, 0xC0);
 
-void setBackground(QWidget *w, QPalette::ColorRole role, const QColor &c)
-{
-    platform::setFixedBackground(w, role, c);
-}
-
 // Enter clicks a button that has the focus, as it does in a dialog.
 QPushButton *button(QWidget *parent, const Place &place)
 {
     auto *b = platform::make<QPushButton>(parent, place);
-    setBackground(b, QPalette::Button, LightGrey);
+    platform::setFixedBackground(b, QPalette::Button, LightGrey);
     b->setAutoDefault(true);
     return b;
 }
@@ -137,7 +132,7 @@ void makeGrooves(QWidget *parent)
         auto *line = new QWidget(parent);
         line->setGeometry(QRect(g.from, g.to));
         line->setAutoFillBackground(true);
-        setBackground(line, QPalette::Window, g.light ? QColor(Qt::white) : grey);
+        platform::setFixedBackground(line, QPalette::Window, g.light ? QColor(Qt::white) : grey);
         line->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 }
@@ -150,7 +145,7 @@ void GuessControls::build(QWidget *form)
     root->setObjectName(QStringLiteral("client"));
     root->setFixedSize(platform::twipsRect(0, 0, ClientWidth, ClientHeight).size());
     root->setAutoFillBackground(true);
-    setBackground(root, QPalette::Window, LightGrey);
+    platform::setFixedBackground(root, QPalette::Window, LightGrey);
     form->layout()->addWidget(root);
     buildEntry();
     buildKeypad();
@@ -170,14 +165,14 @@ void GuessControls::buildEntry()
         "QGroupBox { border: 2px groove #808080; margin-top: 6px; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
     // A widget with a style sheet takes no palette from its parent.
-    setBackground(levelFrame, QPalette::Window, LightGrey);
+    platform::setFixedBackground(levelFrame, QPalette::Window, LightGrey);
     Option1 = platform::make<QRadioButton>(levelFrame, Option1Place);
     Option2 = platform::make<QRadioButton>(levelFrame, Option2Place);
     for (QWidget *option : {static_cast<QWidget *>(Option1), static_cast<QWidget *>(Option2)})
-        setBackground(option, QPalette::Window, LightGrey);
+        platform::setFixedBackground(option, QPalette::Window, LightGrey);
 
     Text1 = platform::make<QLineEdit>(root, Text1Place);
-    setBackground(Text1, QPalette::Base, Qt::white);
+    platform::setFixedBackground(Text1, QPalette::Base, Qt::white);
     Text1->setToolTip(GuessGame::Prompt.toString());
     Text1->setAccessibleName(GuessGame::Prompt.toString());
     // Every typed character goes through the key filter; an input method
@@ -200,7 +195,7 @@ void GuessControls::buildHistory()
         const int down = RowStep * i;
         QLineEdit *row = makeIndexed<QLineEdit>(root, HistoryPlace, i, 0, down);
         row->setReadOnly(true);
-        setBackground(row, QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
+        platform::setFixedBackground(row, QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
         row->setAccessibleName(rowName(i));
         Text2[i] = row;
         for (int k = 0; k < PegsPerRow; ++k) {
