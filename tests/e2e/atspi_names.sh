@@ -30,21 +30,9 @@ echo "$entries" | grep -q '复制' || fail "the context menu reads: $entries"
 ! echo "$entries" | grep -Eqi 'copy|paste|select all' || fail "the context menu reads: $entries"
 xdotool key Escape
 
-
-# open ENTRY_DOWNS TITLE_REGEX: opens a window from the menu 系统(S).
-open_window() {
-    xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
-    xdotool key --clearmodifiers alt+s
-    sleep 0.3
-    for _ in $(seq "$1"); do xdotool key Down; done
-    xdotool key Return
-    find_window "$2" >/dev/null || fail "no window $2"
-}
-open_window 2 '^关于我的应用程序$'
-open_window 3 '^Zintar'
-open_window 4 '^猜数字$'
-open_window 5 '^(拼数字|移动数字)$'
-open_window 6 '^五子棋$'
+for name in about blocks guess slide gomoku; do
+    open_window "$name" >/dev/null || fail "no window $name"
+done
 
 sleep 1
 reader names '^常用工具集锦$' '^关于我的应用程序$' '^Zintar' '^猜数字$' '^(拼数字|移动数字)$' '^五子棋$' || fail "controls without a name of their own"

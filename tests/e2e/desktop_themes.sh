@@ -73,10 +73,7 @@ compare -metric AE "$TOOLBOX_E2E_ARTIFACTS/desktop-plain.png" "$TOOLBOX_E2E_ARTI
     "$TOOLBOX_E2E_ARTIFACTS/desktop-qt6ct-diff.png" 2>"$TOOLBOX_E2E_ARTIFACTS/desktop-qt6ct-ae.txt" \
     || fail "under qt6ct the main window differs in $(cat "$TOOLBOX_E2E_ARTIFACTS/desktop-qt6ct-ae.txt") pixels"
 # The launcher in the menu bar still opens the About window.
-xdotool key --clearmodifiers alt+s
-sleep 0.3
-xdotool key Down Down Return
-find_window '^关于我的应用程序$' >/dev/null || fail "under qt6ct the menu 系统(S) did not open the About window"
+open_window about >/dev/null || fail "under qt6ct the menu 系统(S) did not open the About window"
 kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
 
 shot dark QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
@@ -94,11 +91,7 @@ readable "$dark" 200 $((top + 188)) 150 16   # 始终在窗口的最前面
 readable "$dark" 30 $((top + 258)) 40 16     # 按键
 
 # The number game: its prompt and its digit buttons.
-xdotool windowfocus --sync "$win" 2>/dev/null || true
-xdotool key --clearmodifiers alt+s
-sleep 0.3
-xdotool key Down Down Down Down Return
-game=$(find_window '^猜数字$') || fail "no number game"
+game=$(open_window guess) || fail "no number game"
 sleep 1
 gh=$(xdotool getwindowgeometry --shell "$game" | sed -n 's/^HEIGHT=//p')
 gtop=$((gh - 318))

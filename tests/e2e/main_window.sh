@@ -52,11 +52,7 @@ copy_box() {
 [ "$(panel_region "145x25+20+$((top + 332))")" != "$modifiers_before" ] || fail "no modifier name shown"
 
 # The About window: topmost while the main window is not, and back again.
-xdotool windowfocus --sync "$win"
-xdotool key --clearmodifiers alt+s
-sleep 0.3
-xdotool key Down Down Return
-about=$(find_window '^关于我的应用程序$') || fail "no About window"
+about=$(open_window about) || fail "no About window"
 wait_for has_above "$about" || fail "the About window is not topmost"
 wait_for bash -c "! xprop -id $win _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE" \
     || fail "the main window stayed topmost under the About window"

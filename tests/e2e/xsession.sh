@@ -89,3 +89,22 @@ click() {
 }
 
 has_above() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+
+# Rows of the menu 系统: 移动 关闭 关于 Zintar 猜数字 拼数字 五子棋 (separators are skipped).
+declare -A MENU_ROW=([about]=2 [blocks]=3 [guess]=4 [slide]=5 [gomoku]=6)
+declare -A TITLE=([about]='^关于我的应用程序$' [blocks]='^Zintar' [guess]='^猜数字' [slide]='拼数字|移动数字' [gomoku]='五子棋')
+
+main_window() { find_window '^常用工具集锦$'; }
+
+# open_window NAME: chooses its entry from the main window's menu 系统 and
+# prints the id of the window it opened.
+open_window() {
+    local main
+    main=$(main_window) || return 1
+    xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+    xdotool key --clearmodifiers alt+s
+    sleep 0.3
+    for _ in $(seq "${MENU_ROW[$1]}"); do xdotool key Down; done
+    xdotool key Return
+    find_window "${TITLE[$1]}"
+}
