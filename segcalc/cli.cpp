@@ -6,69 +6,29 @@
 #include "dialects.h"
 #include "wiring.h"
 
-#include <functional>
-#include <optional>
+#include <QRegularExpression>
 
-namespace segcalc::cli {
+#include <array>
+
+namespace segcalc {
 
 namespace {
 
-constexpr int BadInput = 2;
-
-struct Fault {
-    QString message;
-};
-
-// Options and operands of one subcommand. Options take their value as the
-// next word or after "=".
-class Args {
-public:
-    explicit Args(QStringList words) : words_(std::move(words)) {}
-
-    bool flag(const QString &name) { return words_.removeAll(name) > 0; }
-
-    std::optional<QString> value(const QString &name)
-    {
-        std::optional<QString> found;
-        for (qsizetype i = 0; i < words_.size();) {
-            if (words_[i] == name) {
-                if (i + 1 >= words_.size())
-                    throw Fault{name + QStringLiteral(" 缺少值")};
-                found = words_[i + 1];
-                words_.remove(i, 2);
-            } else if (words_[i].startsWith(name + u'=')) {
-                found = words_[i].mid(name.size() + 1);
-                words_.remove(i);
-            } else {
-                ++i;
-            }
-        }
-        return found;
-    }
-
-    // What is left once the options are taken; an unknown option is a fault.
-    QStringList operands() const
-    {
-        for (const QString &w : words_)
-            if (w.startsWith(QLatin1String("--")))
-                throw Fault{QStringLiteral("不认识的选项: ") + w};
-        return words_;
-    }
-
-private:
-    QStringList words_;
-};
+using platform::cli::Args;
+using platform::cli::Fault;
+using platform::cli::quote;
+using platform::cli::Streams;
+using platform::cli::tr;
 
 Wiring wiring(Args &args, const QString &linesOption, const QString &anodeOption, bool required)
 {
     Wiring w;
-    const std::optional<QString> lines = args.value(linesOption);
-    if (!lines && required)
-        throw Fault{linesOption + QStringLiteral(" 缺少值")};
+    const std::optional<QString> lines = required ? args.required(linesOption) : args.value(linesOption);
     if (lines) {
         const auto parsed = parseLines(*lines);
         if (!parsed)
-            throw Fault{linesOption + QStringLiteral(" 不是 0～7 的一个排列: ") + *lines};
+            throw Fault{tr(u"%1 不是 0～7 的一个排列: %2", u"%1 is not a permutation of 0 to 7: %2")
+                            .arg(linesOption, quote(*lines))};
         w.lines = *parsed;
     }
     if (args.flag(anodeOption))
@@ -81,8 +41,17 @@ const Dialect &format(Args &args)
     const QString key = args.value(QStringLiteral("--format")).value_or(QStringLiteral("table"));
     const Dialect *d = dialect(key);
     if (!d)
-        throw Fault{QStringLiteral("不认识的格式: ") + key};
+        throw Fault{tr(u"不认识的格式: %1", u"unknown format: %1").arg(quote(key))};
     return *d;
+}
+
+[[noreturn]] void readFault(ReadFault kind, const QString &token)
+{
+    switch (kind) {
+    case ReadFault::Over255: throw Fault{tr(u"大于 255: %1", u"greater than 255: %1").arg(quote(token))};
+    case ReadFault::NoNumbers: throw Fault{tr(u"没有找到数字", u"no numbers found")};
+    default: throw Fault{tr(u"不是数字: %1", u"not a number: %1").arg(quote(token))};
+    }
 }
 
 std::vector<std::uint8_t> bytesOf(const QStringList &words)
@@ -91,117 +60,163 @@ std::vector<std::uint8_t> bytesOf(const QStringList &words)
     for (const QString &w : words) {
         const ByteRead b = readByte(w);
         if (!b.value)
-            throw Fault{b.fault};
+            readFault(b.kind, w);
         out.push_back(*b.value);
     }
     return out;
 }
 
-void segcode(Args &args, QTextStream &, QTextStream &out)
+// The bytes given as operands, else the table on standard input.
+TableRead bytesOrTable(const QStringList &operands, Streams &io)
+{
+    if (!operands.isEmpty()) {
+        TableRead t;
+        t.bytes = bytesOf(operands);
+        return t;
+    }
+    TableRead t = readTable(io.in.readAll());
+    if (!t.fault.isEmpty())
+        readFault(t.kind, t.token);
+    return t;
+}
+
+// --name, --type and --comments; the comments are filled in once the
+// codes are known.
+struct StyleOptions {
+    std::optional<QString> name;
+    QString type;
+    bool comments = false;
+};
+
+StyleOptions styleOptions(Args &args)
+{
+    StyleOptions o{args.value(QStringLiteral("--name")), args.value(QStringLiteral("--type")).value_or(QString()),
+                   args.flag(QStringLiteral("--comments"))};
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (o.name && !identifier.match(*o.name).hasMatch())
+        throw Fault{tr(u"--name 不是 C 的名字: %1", u"--name is not a C identifier: %1").arg(quote(*o.name))};
+    static const QRegularExpression type(QStringLiteral("^[A-Za-z_][A-Za-z0-9_ ]*$"));
+    if (!o.type.isEmpty() && !type.match(o.type).hasMatch())
+        throw Fault{tr(u"--type 不是 C 的类型: %1", u"--type is not a C type: %1").arg(quote(o.type))};
+    return o;
+}
+
+// The style of a table whose array is called ownName unless --name says
+// otherwise, with the glyph of each mask as its comment.
+TableStyle style(const StyleOptions &o, const QString &ownName, const std::vector<std::uint8_t> &masks,
+                 std::uint8_t blank)
+{
+    TableStyle s;
+    s.name = o.name.value_or(ownName.isEmpty() ? s.name : ownName);
+    s.type = o.type;
+    if (o.comments)
+        for (std::uint8_t m : masks)
+            s.comments << describe(m);
+    s.blank = blank;
+    return s;
+}
+
+void segcode(Args &args, Streams &io)
 {
     const Wiring w = wiring(args, QStringLiteral("--wiring"), QStringLiteral("--anode"), false);
     const Dialect &d = format(args);
+    const StyleOptions options = styleOptions(args);
     const QStringList operands = args.operands();
-    if (operands.size() > 1)
-        throw Fault{QStringLiteral("多余的参数: ") + operands[1]};
-    QString fault;
-    const auto masks = parseGlyphs(operands.value(0, QStringLiteral("0123456789")), &fault);
+    const QString text = operands.isEmpty() ? QStringLiteral("0123456789") : operands.join(QString());
+    QString unknown;
+    const auto masks = parseGlyphs(text, &unknown);
     if (!masks)
-        throw Fault{fault};
+        throw Fault{tr(u"不认识的字形: %1", u"unknown glyph: %1").arg(quote(unknown.mid(unknown.indexOf(u": ") + 2)))};
     if (masks->empty())
-        throw Fault{QStringLiteral("缺少字形")};
+        throw Fault{tr(u"缺少字形", u"no glyphs given")};
+    const TableStyle s = style(options, {}, *masks, encode(0, w));
     std::vector<std::uint8_t> bytes;
     for (std::uint8_t m : *masks)
         bytes.push_back(encode(m, w));
-    out << d.write(bytes) << '\n';
+    io.out << d.write(bytes, s) << '\n';
 }
 
-void segdecode(Args &args, QTextStream &, QTextStream &out)
+void segdecode(Args &args, Streams &io)
 {
     const Wiring w = wiring(args, QStringLiteral("--wiring"), QStringLiteral("--anode"), false);
-    const QStringList operands = args.operands();
-    if (operands.isEmpty())
-        throw Fault{QStringLiteral("缺少字节")};
-    for (std::uint8_t b : bytesOf(operands))
-        out << describe(decode(b, w)) << '\n';
+    for (std::uint8_t b : bytesOrTable(args.operands(), io).bytes)
+        io.out << describe(decode(b, w)) << '\n';
 }
 
-void segmap(Args &args, QTextStream &in, QTextStream &out)
+void segmap(Args &args, Streams &io)
 {
     const Wiring from = wiring(args, QStringLiteral("--from"), QStringLiteral("--from-anode"), true);
     const Wiring to = wiring(args, QStringLiteral("--to"), QStringLiteral("--to-anode"), true);
     const Dialect &d = format(args);
-    const QStringList operands = args.operands();
-    std::vector<std::uint8_t> bytes;
-    if (operands.isEmpty()) {
-        TableRead t = readTable(in.readAll());
-        if (!t.fault.isEmpty())
-            throw Fault{t.fault};
-        bytes = std::move(t.bytes);
-    } else {
-        bytes = bytesOf(operands);
-    }
-    for (std::uint8_t &b : bytes)
+    const StyleOptions options = styleOptions(args);
+    TableRead t = bytesOrTable(args.operands(), io);
+    std::vector<std::uint8_t> masks;
+    for (std::uint8_t &b : t.bytes) {
         b = remap(b, from, to);
-    out << d.write(bytes) << '\n';
+        masks.push_back(decode(b, to));
+    }
+    io.out << d.write(t.bytes, style(options, t.name, masks, encode(0, to))) << '\n';
 }
 
-using Command = void (*)(Args &, QTextStream &, QTextStream &);
-
-struct Subcommand {
-    const char *name;
-    Command run;
-};
-
-constexpr std::array<Subcommand, 3> Subcommands = {{
-    {"segcode", segcode},
-    {"segdecode", segdecode},
-    {"segmap", segmap},
-}};
+constexpr auto Rows = std::to_array<platform::cli::Subcommand>({
+    {u"segcode", segcode,
+     {u"打印字形的码表", u"print the codes of glyphs"},
+     {u"用法: tovu-toolbox segcode [选项] [字形...]\n"
+      u"打印字形（0-9、A C E F H L b c d e h n p q，各可带 . 点亮小数点）的码表，默认 0123456789。\n\n"
+      u"  --wiring LINES   a b c d e f g dp 各接的口线号，如 31204567（默认 01234567）\n"
+      u"  --anode          共阳（默认共阴）\n"
+      u"  --format FORMAT  table c keil sdcc avr asm verilog hex（默认 table）\n"
+      u"  --name NAME      数组名（默认 led）\n"
+      u"  --type TYPE      元素类型（默认随格式，如 unsigned char）\n"
+      u"  --comments       每个码后注明它显示的字形\n\n"
+      u"例: tovu-toolbox segcode --format keil --anode 0123A.b\n",
+      u"Usage: tovu-toolbox segcode [options] [GLYPHS...]\n"
+      u"Prints the codes of glyphs (0-9, A C E F H L b c d e h n p q, each optionally\n"
+      u"followed by . for the point); the default is 0123456789.\n\n"
+      u"  --wiring LINES   the port lines of segments a b c d e f g dp, e.g. 31204567\n"
+      u"                   (default 01234567)\n"
+      u"  --anode          common anode (default: common cathode)\n"
+      u"  --format FORMAT  table c keil sdcc avr asm verilog hex (default table)\n"
+      u"  --name NAME      the array's name (default led)\n"
+      u"  --type TYPE      the element type (default: the format's own, e.g. unsigned char)\n"
+      u"  --comments       a comment with the glyph beside each code\n\n"
+      u"Example: tovu-toolbox segcode --format keil --anode 0123A.b\n"}},
+    {u"segdecode", segdecode,
+     {u"每个字节显示什么", u"tell what bytes show"},
+     {u"用法: tovu-toolbox segdecode [选项] [字节...]\n"
+      u"每行打印一个字节显示的字形或点亮的段；没有字节时从标准输入读任意格式的码表。\n\n"
+      u"  --wiring LINES   口线号（默认 01234567）\n"
+      u"  --anode          共阳\n\n"
+      u"字节: 0x3F、63、0b00111111 或 3FH\n"
+      u"例: tovu-toolbox segcode --format c | tovu-toolbox segdecode\n",
+      u"Usage: tovu-toolbox segdecode [options] [BYTE...]\n"
+      u"Prints, one a line, the glyph or the lit segments each byte shows; with no\n"
+      u"bytes, reads a table in any format from standard input.\n\n"
+      u"  --wiring LINES   the port lines (default 01234567)\n"
+      u"  --anode          common anode\n\n"
+      u"BYTE: 0x3F, 63, 0b00111111 or 3FH\n"
+      u"Example: tovu-toolbox segcode --format c | tovu-toolbox segdecode\n"}},
+    {u"segmap", segmap,
+     {u"把码表换到新的接线或极性", u"re-map a table to other wiring or polarity"},
+     {u"用法: tovu-toolbox segmap --from LINES [--from-anode] --to LINES [--to-anode] [选项] [字节...]\n"
+      u"把码表换到新的接线或极性；没有字节时从标准输入读任意格式的码表，保留它的数组名。\n\n"
+      u"  --format FORMAT  table c keil sdcc avr asm verilog hex（默认 table）\n"
+      u"  --name NAME      数组名\n"
+      u"  --type TYPE      元素类型\n"
+      u"  --comments       每个码后注明它显示的字形\n\n"
+      u"例: tovu-toolbox segcode --format keil | tovu-toolbox segmap --from 01234567 --to 31204567 --to-anode --format c\n",
+      u"Usage: tovu-toolbox segmap --from LINES [--from-anode] --to LINES [--to-anode] [options] [BYTE...]\n"
+      u"Re-maps codes to other wiring or polarity; with no bytes, reads a table in any\n"
+      u"format from standard input and keeps its array's name.\n\n"
+      u"  --format FORMAT  table c keil sdcc avr asm verilog hex (default table)\n"
+      u"  --name NAME      the array's name\n"
+      u"  --type TYPE      the element type\n"
+      u"  --comments       a comment with the glyph beside each code\n\n"
+      u"Example: tovu-toolbox segcode --format keil | tovu-toolbox segmap --from 01234567 --to 31204567 --to-anode --format c\n"}},
+});
 
 } // namespace
 
-bool isCommand(const QString &word)
-{
-    return std::any_of(Subcommands.begin(), Subcommands.end(),
-                       [&](const Subcommand &c) { return word == QLatin1String(c.name); });
-}
+std::span<const platform::cli::Subcommand> subcommands() { return Rows; }
 
-QString usage()
-{
-    return QStringLiteral(
-        "segcode [--anode] [--wiring LINES] [--format FORMAT] [GLYPHS]   打印字形的码表\n"
-        "segdecode [--anode] [--wiring LINES] BYTE...                    每个字节显示什么\n"
-        "segmap --from LINES [--from-anode] --to LINES [--to-anode] [--format FORMAT] [BYTE...]\n"
-        "                                                  把码表换到新的接线（无字节时读标准输入）\n"
-        "LINES: a b c d e f g dp 的口线号，如 01234567\n"
-        "FORMAT: table c keil sdcc avr asm verilog hex\n"
-        "BYTE: 0x3F、63、0b00111111 或 3FH\n");
-}
-
-int run(const QStringList &args, QTextStream &in, QTextStream &out, QTextStream &err)
-{
-    const QString name = args.value(0);
-    if (args.contains(QLatin1String("--help"))) {
-        out << usage();
-        out.flush();
-        return 0;
-    }
-    const auto command = std::find_if(Subcommands.begin(), Subcommands.end(),
-                                      [&](const Subcommand &c) { return name == QLatin1String(c.name); });
-    try {
-        if (command == Subcommands.end())
-            throw Fault{QStringLiteral("不认识的命令: ") + name};
-        Args rest(args.mid(1));
-        command->run(rest, in, out);
-    } catch (const Fault &f) {
-        out.flush();
-        err << (name.isEmpty() ? QStringLiteral("tovu-toolbox") : name) << QStringLiteral(": ") << f.message << '\n';
-        err.flush();
-        return BadInput;
-    }
-    out.flush();
-    return 0;
-}
-
-} // namespace segcalc::cli
+} // namespace segcalc

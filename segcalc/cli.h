@@ -5,21 +5,12 @@
 // The calculator's functions for build scripts, with no window: segcode
 // prints a glyph table, segdecode tells what bytes show, segmap re-maps a
 // table to other wiring. Qt Core only, so it runs with no display.
-#include <QString>
-#include <QStringList>
-#include <QTextStream>
+#include "subcommand.h"
 
-namespace segcalc::cli {
+#include <span>
 
-// Whether the word names one of the subcommands.
-bool isCommand(const QString &word);
+namespace segcalc {
 
-// Runs the subcommand that args begin with (no program name); segmap with no
-// bytes reads its table from `in`. Returns 0 on success, 2 on bad input, with
-// one line naming the fault on `err`.
-int run(const QStringList &args, QTextStream &in, QTextStream &out, QTextStream &err);
+std::span<const platform::cli::Subcommand> subcommands();
 
-// A few lines listing the subcommands, for --help.
-QString usage();
-
-} // namespace segcalc::cli
+} // namespace segcalc

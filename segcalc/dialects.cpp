@@ -25,47 +25,89 @@ QString joined(Bytes bytes, QString (*one)(std::uint8_t), const QString &sep)
 // An assembler number must begin with a digit: C0H is a name, 0C0H a number.
 QString asmHex(std::uint8_t b) { return (b >= 0xA0 ? QStringLiteral("0") : QString()) + hex2(b) + u'H'; }
 
-QString cArray(const QString &declaration, Bytes bytes)
+// The bytes of a C initialiser: on one line, or one a line with its comment.
+QString cValues(Bytes bytes, const TableStyle &style)
 {
-    return declaration + QStringLiteral(" = {") + joined(bytes, cHex, QStringLiteral(", ")) + QStringLiteral("};");
+    if (style.comments.isEmpty())
+        return QStringLiteral("{") + joined(bytes, cHex, QStringLiteral(", ")) + u'}';
+    QString out = QStringLiteral("{\n");
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        out += QStringLiteral("    %1,%2\n")
+                   .arg(cHex(bytes[i]))
+                   .arg(qsizetype(i) < style.comments.size() ? QStringLiteral(" /* %1 */").arg(style.comments[qsizetype(i)])
+                                                             : QString());
+    return out + u'}';
 }
 
-QString writeTable(Bytes bytes) { return tableLines(bytes, QStringLiteral("\n")); }
-QString writeC(Bytes bytes) { return cArray(QStringLiteral("const unsigned char led[]"), bytes); }
-QString writeKeil(Bytes bytes) { return cArray(QStringLiteral("unsigned char code led[]"), bytes); }
-QString writeSdcc(Bytes bytes) { return cArray(QStringLiteral("__code unsigned char led[]"), bytes); }
-
-QString writeAvr(Bytes bytes)
+QString typeOr(const TableStyle &style, const char *own)
 {
-    return QStringLiteral("#include <avr/pgmspace.h>\n\nconst uint8_t led[] PROGMEM = {")
-         + joined(bytes, cHex, QStringLiteral(", ")) + QStringLiteral("};");
+    return style.type.isEmpty() ? QString::fromLatin1(own) : style.type;
 }
 
-QString writeAsm(Bytes bytes)
+QString cArray(const QString &declaration, Bytes bytes, const TableStyle &style)
+{
+    return declaration + QStringLiteral(" = ") + cValues(bytes, style) + u';';
+}
+
+QString writeTable(Bytes bytes, const TableStyle &) { return tableLines(bytes, QStringLiteral("\n")); }
+QString writeC(Bytes bytes, const TableStyle &s)
+{
+    return cArray(QStringLiteral("const %1 %2[]").arg(typeOr(s, "unsigned char"), s.name), bytes, s);
+}
+QString writeKeil(Bytes bytes, const TableStyle &s)
+{
+    return cArray(QStringLiteral("%1 code %2[]").arg(typeOr(s, "unsigned char"), s.name), bytes, s);
+}
+QString writeSdcc(Bytes bytes, const TableStyle &s)
+{
+    return cArray(QStringLiteral("__code %1 %2[]").arg(typeOr(s, "unsigned char"), s.name), bytes, s);
+}
+
+QString writeAvr(Bytes bytes, const TableStyle &s)
+{
+    return QStringLiteral("#include <avr/pgmspace.h>\n\n")
+         + cArray(QStringLiteral("const %1 %2[] PROGMEM").arg(typeOr(s, "uint8_t"), s.name), bytes, s);
+}
+
+QString comment(const TableStyle &style, std::size_t i, const QString &open, const QString &close)
+{
+    return qsizetype(i) < style.comments.size() ? open + style.comments[qsizetype(i)] + close : QString();
+}
+
+QString writeAsm(Bytes bytes, const TableStyle &s)
 {
     constexpr std::size_t perLine = 16;
     QStringList lines;
+    if (!s.comments.isEmpty()) {
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            lines << QStringLiteral("DB ") + asmHex(bytes[i]) + comment(s, i, QStringLiteral(" ; "), {});
+        return lines.join(u'\n');
+    }
     for (std::size_t i = 0; i < bytes.size(); i += perLine)
         lines << QStringLiteral("DB ")
                      + joined(bytes.subspan(i, std::min(perLine, bytes.size() - i)), asmHex, QStringLiteral(", "));
     return lines.join(u'\n');
 }
 
-QString writeVerilog(Bytes bytes)
+// A whole case statement: the index is as wide as the table needs, in whole
+// hex digits, and every other index shows the blank code.
+QString writeVerilog(Bytes bytes, const TableStyle &s)
 {
     int bits = 4;
     while (bits < 32 && (std::size_t(1) << bits) < bytes.size())
         bits += 4;
-    QStringList lines;
+    QStringList lines{QStringLiteral("case (digit)")};
     for (std::size_t i = 0; i < bytes.size(); ++i)
-        lines << QStringLiteral("%1'h%2: seg = 8'h%3;")
+        lines << QStringLiteral("    %1'h%2: seg = 8'h%3;%4")
                      .arg(bits)
                      .arg(QString::number(i, 16).toUpper())
-                     .arg(hex2(bytes[i]));
+                     .arg(hex2(bytes[i]))
+                     .arg(comment(s, i, QStringLiteral(" // "), {}));
+    lines << QStringLiteral("    default: seg = 8'h%1;").arg(hex2(s.blank)) << QStringLiteral("endcase");
     return lines.join(u'\n');
 }
 
-QString writeHex(Bytes bytes) { return joined(bytes, hex2, QStringLiteral(" ")); }
+QString writeHex(Bytes bytes, const TableStyle &) { return joined(bytes, hex2, QStringLiteral(" ")); }
 
 constexpr auto Dialects = std::to_array<Dialect>({
     {"table", nullptr, writeTable},
@@ -199,6 +241,15 @@ Tokens tableTokens(const QString &source)
     return {bare};
 }
 
+// The name in "… name[] = {" or "… name[10] PROGMEM = {", before the first brace.
+QString arrayName(const QString &text)
+{
+    static const QRegularExpression declaration(
+        QStringLiteral("([A-Za-z_][A-Za-z0-9_]*)\\s*\\[[^\\]{]*\\][^={;]*=\\s*\\{"));
+    const QRegularExpressionMatch m = declaration.match(withoutComments(text.left(text.indexOf(u'{') + 1)));
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
 } // namespace
 
 QString cHex(std::uint8_t b) { return QStringLiteral("0x") + hex2(b); }
@@ -229,24 +280,25 @@ ByteRead readByte(const QString &token)
 {
     const std::optional<unsigned> v = tokenValue(token.trimmed());
     if (!v)
-        return {std::nullopt, QStringLiteral("不是数字: ") + token};
+        return {std::nullopt, QStringLiteral("不是数字: ") + token, ReadFault::NotANumber, token};
     if (*v > 255)
-        return {std::nullopt, QStringLiteral("大于 255: ") + token};
-    return {std::uint8_t(*v), {}};
+        return {std::nullopt, QStringLiteral("大于 255: ") + token, ReadFault::Over255, token};
+    return {std::uint8_t(*v), {}, ReadFault::None, {}};
 }
 
 TableRead readTable(const QString &text)
 {
     const Tokens toks = tableTokens(text);
     if (toks.values.isEmpty())
-        return {{}, QStringLiteral("没有找到数字")};
+        return {{}, QStringLiteral("没有找到数字"), ReadFault::NoNumbers, {}, {}};
     TableRead out;
     for (const QString &t : toks.values) {
-        const ByteRead b = toks.hexDump ? ByteRead{std::uint8_t(*digitsValue(t, 16)), {}} : readByte(t);
+        const ByteRead b = toks.hexDump ? ByteRead{std::uint8_t(*digitsValue(t, 16)), {}, ReadFault::None, {}} : readByte(t);
         if (!b.value)
-            return {{}, b.fault};
+            return {{}, b.fault, b.kind, b.token, {}};
         out.bytes.push_back(*b.value);
     }
+    out.name = arrayName(text);
     return out;
 }
 

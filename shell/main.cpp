@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Tovu
 
-#include "cli.h"
 #include "desktop.h"
 #include "fonts.h"
 #include "form1.h"
 #include "launcher.h"
+#include "subcommands.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -14,7 +14,9 @@
 #include <QPixmapCache>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #ifndef TOOLBOX_VERSION
@@ -30,87 +32,86 @@ constexpr auto programName = "tovu-toolbox";
 struct QtOption {
     const char *name;
     const char *valueName; // nullptr for a switch
-    const char *description;
+    platform::cli::Text description;
 };
 constexpr std::array qtOptions{
-    QtOption{"platform", "name[:options]", "Window system plugin to use (xcb, wayland, offscreen)."},
-    QtOption{"platformpluginpath", "path", "Folder to load window system plugins from."},
-    QtOption{"platformtheme", "name", "Platform theme to use."},
-    QtOption{"plugin", "plugin", "Additional input plugin to load."},
-    QtOption{"display", "display", "X display to connect to."},
-    QtOption{"name", "name", "Instance name of the windows (X11)."},
-    QtOption{"qwindowgeometry", "geometry", "Geometry of the first window."},
-    QtOption{"geometry", "geometry", "Geometry of the first window (X11)."},
-    QtOption{"qwindowtitle", "title", "Title of the first window."},
-    QtOption{"title", "title", "Title of the first window (X11)."},
-    QtOption{"qwindowicon", "icon", "Icon of the windows."},
-    QtOption{"icon", "icon", "Icon of the windows (X11)."},
-    QtOption{"session", "session", "Session to restore."},
-    QtOption{"style", "style", "Widget style to use."},
-    QtOption{"stylesheet", "file", "Style sheet to apply."},
-    QtOption{"qmljsdebugger", "value", "QML debugger settings."},
-    QtOption{"reverse", nullptr, "Lay the windows out right to left."},
-    QtOption{"widgetcount", nullptr, "Print the number of widgets left at exit."},
-    QtOption{"nograb", nullptr, "Never grab the mouse or keyboard (X11)."},
-    QtOption{"dograb", nullptr, "Grab the mouse and keyboard even under a debugger (X11)."},
-    QtOption{"sync", nullptr, "Talk to the X server synchronously (X11)."},
+    QtOption{"platform", "name[:options]", {u"要用的窗口系统插件（xcb、wayland、offscreen）", u"Window system plugin to use (xcb, wayland, offscreen)."}},
+    QtOption{"platformpluginpath", "path", {u"窗口系统插件所在的文件夹", u"Folder to load window system plugins from."}},
+    QtOption{"platformtheme", "name", {u"要用的平台主题", u"Platform theme to use."}},
+    QtOption{"plugin", "plugin", {u"另外加载的输入插件", u"Additional input plugin to load."}},
+    QtOption{"display", "display", {u"要连接的 X 显示", u"X display to connect to."}},
+    QtOption{"name", "name", {u"窗口的实例名（X11）", u"Instance name of the windows (X11)."}},
+    QtOption{"qwindowgeometry", "geometry", {u"第一个窗口的位置和大小", u"Geometry of the first window."}},
+    QtOption{"geometry", "geometry", {u"第一个窗口的位置和大小（X11）", u"Geometry of the first window (X11)."}},
+    QtOption{"qwindowtitle", "title", {u"第一个窗口的标题", u"Title of the first window."}},
+    QtOption{"title", "title", {u"第一个窗口的标题（X11）", u"Title of the first window (X11)."}},
+    QtOption{"qwindowicon", "icon", {u"窗口的图标", u"Icon of the windows."}},
+    QtOption{"icon", "icon", {u"窗口的图标（X11）", u"Icon of the windows (X11)."}},
+    QtOption{"session", "session", {u"要恢复的会话", u"Session to restore."}},
+    QtOption{"style", "style", {u"要用的控件风格", u"Widget style to use."}},
+    QtOption{"stylesheet", "file", {u"要用的样式表", u"Style sheet to apply."}},
+    QtOption{"qmljsdebugger", "value", {u"QML 调试器设置", u"QML debugger settings."}},
+    QtOption{"reverse", nullptr, {u"窗口从右到左排列", u"Lay the windows out right to left."}},
+    QtOption{"widgetcount", nullptr, {u"退出时打印剩下的控件数", u"Print the number of widgets left at exit."}},
+    QtOption{"nograb", nullptr, {u"从不抓取鼠标和键盘（X11）", u"Never grab the mouse or keyboard (X11)."}},
+    QtOption{"dograb", nullptr, {u"在调试器下也抓取鼠标和键盘（X11）", u"Grab the mouse and keyboard even under a debugger (X11)."}},
+    QtOption{"sync", nullptr, {u"与 X 服务器同步通信（X11）", u"Talk to the X server synchronously (X11)."}},
 };
 
-void addOptions(QCommandLineParser &parser, bool showQtOptions)
+void addOptions(QCommandLineParser &parser)
 {
     // Qt's own options are single-dash words (-platform, -style).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
-        "A toolbox for microcontroller programmers: a seven-segment code calculator,\n"
-        "a seven-segment clock, a key-code panel and four small games."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    parser.addOptions({{{QStringLiteral("h"), QStringLiteral("help")}, {}},
+                       {QStringLiteral("help-all"), {}},
+                       {{QStringLiteral("v"), QStringLiteral("version")}, {}}});
     for (const QtOption &o : qtOptions) {
-        QCommandLineOption option(QString::fromLatin1(o.name), QString::fromLatin1(o.description));
+        QCommandLineOption option(QString::fromLatin1(o.name));
         if (o.valueName)
             option.setValueName(QString::fromLatin1(o.valueName));
-        if (!showQtOptions)
-            option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
 }
 
-// Subcommands run without any window. A first argument that names one is
-// dispatched here, before any GUI object exists; the result is its exit
-// status.
-std::optional<int> runSubcommand(int argc, char *argv[], const QStringList &args)
+QString optionLine(const QString &names, const QString &description)
 {
-    if (!segcalc::cli::isCommand(args.constFirst()))
-        return std::nullopt;
-    QCoreApplication app(argc, argv);
-    QTextStream in(stdin), out(stdout), err(stderr);
-    const int status = segcalc::cli::run(args, in, out, err);
-    out.flush();
-    err.flush();
-    return status;
+    return QStringLiteral("  %1 %2\n").arg(names, -32).arg(description);
 }
 
-// Appended to --help: the usage of the subcommands.
-QString subcommandUsage()
+// The help, whole in the language in force.
+QString helpText(bool withQtOptions)
 {
-    return segcalc::cli::usage();
+    using platform::cli::tr;
+    QString text = tr(u"用法: %1 [选项]\n单片机程序员的工具箱：数码管段码计算、数码管时钟、键码面板和四个小游戏。\n\n选项:\n",
+                      u"Usage: %1 [options]\nA toolbox for microcontroller programmers: a seven-segment code calculator,\n"
+                      u"a seven-segment clock, a key-code panel and four small games.\n\nOptions:\n")
+                       .arg(QLatin1String(programName));
+    text += optionLine(QStringLiteral("-h, --help"), tr(u"显示这份帮助", u"Displays help on commandline options."));
+    text += optionLine(QStringLiteral("--help-all"), tr(u"显示帮助，连同 Qt 的选项", u"Displays help including Qt specific options."));
+    text += optionLine(QStringLiteral("-v, --version"), tr(u"显示版本", u"Displays version information."));
+    if (withQtOptions) {
+        for (const QtOption &o : qtOptions) {
+            const QString name = QStringLiteral("--") + QLatin1String(o.name);
+            text += optionLine(o.valueName ? name + QStringLiteral(" <%1>").arg(QLatin1String(o.valueName)) : name,
+                               o.description.tr());
+        }
+    }
+    return text + QLatin1Char('\n') + subcommandSummary();
 }
 
-QString helpText(const QCommandLineParser &parser)
+// Writes all of text, or says on standard error why it could not.
+int print(std::FILE *stream, const QString &text, int status)
 {
-    QString text = parser.helpText();
-    // Parsed before any application object exists, the parser cannot know
-    // the program's name.
-    text.replace(QLatin1String("<executable_name>"), QLatin1String(programName));
-    const QString subcommands = subcommandUsage();
-    if (!subcommands.isEmpty())
-        text += QLatin1Char('\n') + subcommands;
-    return text;
-}
-
-void print(std::FILE *stream, const QString &text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    const QByteArray bytes = text.toLocal8Bit();
+    const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream) == std::size_t(bytes.size());
+    if (std::fflush(stream) == 0 && written)
+        return status;
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    if (stream != stderr)
+        std::fprintf(stderr, "%s: %s\n", programName,
+                     platform::cli::tr(u"无法写入标准输出: %1", u"cannot write to standard output: %1")
+                         .arg(reason).toLocal8Bit().constData());
+    return platform::cli::WriteFailed;
 }
 
 // Handles the command line before a display is needed. Returns the exit
@@ -127,30 +128,26 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
     }
 
     QCommandLineParser parser;
-    addOptions(parser, false);
+    addOptions(parser);
     const bool parsed = parser.parse(args);
     const bool stray = parsed && !parser.positionalArguments().isEmpty();
     if (!parsed || stray) {
-        const QString error = stray
-            ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst())
-            : parser.errorText();
-        print(stderr, QStringLiteral("%1: %2\n\n").arg(QLatin1String(programName), error) + helpText(parser));
-        return 2;
+        using platform::cli::tr;
+        using platform::cli::quote;
+        const QString error = stray ? tr(u"多余的参数: %1", u"unexpected argument: %1").arg(quote(parser.positionalArguments().constFirst()))
+                            : !parser.unknownOptionNames().isEmpty()
+                                ? tr(u"不认识的选项: %1", u"unknown option: %1").arg(quote(parser.unknownOptionNames().constFirst()))
+                                : tr(u"选项缺少值: %1", u"an option needs a value: %1").arg(quote(args.constLast()));
+        return print(stderr, QStringLiteral("%1: %2; %3\n").arg(QLatin1String(programName), error,
+                                                              tr(u"见 %1 --help", u"see %1 --help").arg(QLatin1String(programName))),
+                     platform::cli::BadInput);
     }
-    if (parser.isSet(QStringLiteral("help-all"))) {
-        QCommandLineParser full;
-        addOptions(full, true);
-        print(stdout, helpText(full));
-        return 0;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        print(stdout, helpText(parser));
-        return 0;
-    }
-    if (parser.isSet(QStringLiteral("version"))) {
-        print(stdout, QStringLiteral("%1 %2\n").arg(QLatin1String(programName), QLatin1String(TOOLBOX_VERSION)));
-        return 0;
-    }
+    if (parser.isSet(QStringLiteral("help-all")))
+        return print(stdout, helpText(true), 0);
+    if (parser.isSet(QStringLiteral("help")))
+        return print(stdout, helpText(false), 0);
+    if (parser.isSet(QStringLiteral("version")))
+        return print(stdout, QStringLiteral("%1 %2\n").arg(QLatin1String(programName), QLatin1String(TOOLBOX_VERSION)), 0);
     return std::nullopt;
 }
 

@@ -25,9 +25,9 @@ void fillMenu(QMenu *menu, QPlainTextEdit *text1, const Text1MenuHooks &hooks,
     for (const segcalc::Dialect &d : segcalc::dialects()) {
         if (!d.caption)
             continue;
-        copyAs->addAction(QString::fromUtf16(d.caption), text1, [hooks, write = d.write] {
+        copyAs->addAction(QString::fromUtf16(d.caption), text1, [hooks, &d] {
             const std::vector<std::uint8_t> codes = segcalc::shownCodes(hooks.content());
-            QGuiApplication::clipboard()->setText(write(codes));
+            QGuiApplication::clipboard()->setText(d.write(codes));
             hooks.copied();
         });
     }

@@ -65,14 +65,14 @@ private slots:
         QTest::newRow("Qt options are accepted") << QStringList{"-platform", "offscreen", "-style=fusion", "--version"}
                                                  << 0 << true << version;
         QTest::newRow("unknown long option") << QStringList{"--bogus"} << 2 << false
-                                             << QStringLiteral("Unknown option 'bogus'");
-        QTest::newRow("unknown short option") << QStringList{"-x"} << 2 << false << QStringLiteral("Unknown option 'x'");
+                                             << QStringLiteral("unknown option: \"bogus\"");
+        QTest::newRow("unknown short option") << QStringList{"-x"} << 2 << false << QStringLiteral("unknown option: \"x\"");
         QTest::newRow("unknown after a known one") << QStringList{"-reverse", "--bogus", "--help"} << 2 << false
-                                                   << QStringLiteral("Unknown option 'bogus'");
+                                                   << QStringLiteral("unknown option: \"bogus\"");
         QTest::newRow("stray argument") << QStringList{"file.txt"} << 2 << false
-                                        << QStringLiteral("Unexpected argument 'file.txt'");
+                                        << QStringLiteral("unexpected argument: \"file.txt\"");
         QTest::newRow("missing value") << QStringList{"-platform"} << 2 << false
-                                       << QStringLiteral("Missing value after '-platform'");
+                                       << QStringLiteral("an option needs a value: \"-platform\"");
     }
 
     void answers()
@@ -91,8 +91,9 @@ private slots:
                 QCOMPARE(result.out, expected);
         } else {
             QVERIFY(result.out.isEmpty());
-            QVERIFY2(result.err.startsWith(QStringLiteral(TOOLBOX_PROGRAM_NAME ": ") + expected), qPrintable(result.err));
-            QVERIFY2(result.err.contains(usageLine()), qPrintable(result.err));
+            // One line that points to the help, not the help itself.
+            QCOMPARE(result.err, QStringLiteral(TOOLBOX_PROGRAM_NAME ": ") + expected
+                                     + QStringLiteral("; see " TOOLBOX_PROGRAM_NAME " --help\n"));
         }
     }
 
@@ -150,9 +151,60 @@ private slots:
         if (status == 0) {
             QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
         } else {
-            QVERIFY2(result.err.startsWith(args.constFirst() + QStringLiteral(": ")), qPrintable(result.err));
+            QVERIFY2(result.err.startsWith(QStringLiteral(TOOLBOX_PROGRAM_NAME " ") + args.constFirst() + QStringLiteral(": ")),
+                     qPrintable(result.err));
             QCOMPARE(result.err.count(QLatin1Char('\n')), 1);
         }
+    }
+
+    // A write that fails ends the program with status 1 and one line that
+    // says so: a full disk, a closed standard output, a closed pipe when
+    // SIGPIPE is ignored.
+    void failedWrites_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("reason");
+        const QStringList segcode{"segcode", "--format", "verilog", "0123456789AbCdEF"};
+        QTest::newRow("segcode into /dev/full") << "full" << segcode << "No space left on device";
+        QTest::newRow("segdecode into /dev/full") << "full" << QStringList{"segdecode", "0x3F"} << "No space left on device";
+        QTest::newRow("--help into /dev/full") << "full" << QStringList{"--help"} << "No space left on device";
+        QTest::newRow("--version into /dev/full") << "full" << QStringList{"--version"} << "No space left on device";
+        QTest::newRow("segcode -h into /dev/full") << "full" << QStringList{"segcode", "-h"} << "No space left on device";
+        QTest::newRow("segcode, standard output closed") << "closed" << segcode << "";
+        QTest::newRow("--version, standard output closed") << "closed" << QStringList{"--version"} << "";
+        QTest::newRow("segcode into a closed pipe, SIGPIPE ignored") << "pipe" << segcode << "Broken pipe";
+    }
+    void failedWrites()
+    {
+        QFETCH(QString, how);
+        QFETCH(QStringList, args);
+        QFETCH(QString, reason);
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        process.setProcessEnvironment(env);
+        const QString program = QStringLiteral(TOOLBOX_PROGRAM);
+        if (how == QLatin1String("full")) {
+            process.setStandardOutputFile(QStringLiteral("/dev/full"));
+            process.start(program, args);
+        } else if (how == QLatin1String("closed")) {
+            process.start(QStringLiteral("/bin/sh"), QStringList{"-c", "exec \"$0\" \"$@\" >&-", program} + args);
+        } else {
+            // The pipe's reading end is closed before the program starts.
+            const char *script = "import os, signal, sys\n"
+                                 "r, w = os.pipe(); os.close(r); os.dup2(w, 1)\n"
+                                 "signal.signal(signal.SIGPIPE, signal.SIG_IGN)\n"
+                                 "os.execv(sys.argv[1], sys.argv[1:])\n";
+            process.start(QStringLiteral("/usr/bin/python3"), QStringList{"-c", QString::fromLatin1(script), program} + args);
+        }
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(err.contains(QLatin1String("cannot write to standard output")), qPrintable(err));
+        QVERIFY2(err.contains(reason), qPrintable(err));
+        QCOMPARE(err.count(u'\n'), 1);
     }
 
     // --help lists the subcommands too.

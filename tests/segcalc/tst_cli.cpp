@@ -14,7 +14,7 @@ struct Run {
     QString err;
 };
 
-Run run(const QString &args, const QString &input = {})
+Run runWords(const QStringList &words, const QString &input = {})
 {
     QString inText = input;
     QString outText;
@@ -22,8 +22,17 @@ Run run(const QString &args, const QString &input = {})
     QTextStream in(&inText);
     QTextStream out(&outText);
     QTextStream err(&errText);
-    const int status = cli::run(args.split(u' ', Qt::SkipEmptyParts), in, out, err);
+    platform::cli::Streams io{in, out, err};
+    const platform::cli::Subcommand *row = platform::cli::find(subcommands(), words.value(0));
+    if (!row)
+        return {-1, {}, {}};
+    const int status = platform::cli::run(*row, words.mid(1), io);
     return {status, outText, errText};
+}
+
+Run run(const QString &args, const QString &input = {})
+{
+    return runWords(args.split(u' ', Qt::SkipEmptyParts), input);
 }
 
 const QString CathodeTable = QStringLiteral(
@@ -77,12 +86,14 @@ private slots:
         QCOMPARE(r.status, 0);
     }
 
+    void init() { platform::cli::setChinese(true); }
+    void cleanup() { platform::cli::setChinese(std::nullopt); }
+
     void emptyGlyphStringIsAFault()
     {
-        QString in, out, err;
-        QTextStream inStream(&in), outStream(&out), errStream(&err);
-        QCOMPARE(cli::run({QStringLiteral("segcode"), QString()}, inStream, outStream, errStream), 2);
-        QCOMPARE(err, QStringLiteral("segcode: 缺少字形\n"));
+        const Run r = runWords({QStringLiteral("segcode"), QString()});
+        QCOMPARE(r.status, 2);
+        QCOMPARE(r.err, QStringLiteral("tovu-toolbox segcode: 缺少字形\n"));
     }
 
     // From wiring A to B and back to A gives the input.
@@ -103,26 +114,30 @@ private slots:
         QTest::addColumn<QString>("args");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("err");
-        QTest::newRow("unknown glyph") << "segcode 12x" << "" << "segcode: 不认识的字形: x\n";
-        QTest::newRow("unknown format") << "segcode --format pdf" << "" << "segcode: 不认识的格式: pdf\n";
+        QTest::newRow("unknown glyph") << "segcode 12x" << "" << "tovu-toolbox segcode: 不认识的字形: \"x\"\n";
+        QTest::newRow("unknown format") << "segcode --format pdf" << "" << "tovu-toolbox segcode: 不认识的格式: \"pdf\"\n";
         QTest::newRow("wiring not a permutation") << "segcode --wiring 01234566" << ""
-                                                  << "segcode: --wiring 不是 0～7 的一个排列: 01234566\n";
+                                                  << "tovu-toolbox segcode: --wiring 不是 0～7 的一个排列: \"01234566\"\n";
         QTest::newRow("wiring too short") << "segdecode --wiring 0123 1" << ""
-                                          << "segdecode: --wiring 不是 0～7 的一个排列: 0123\n";
-        QTest::newRow("wiring without value") << "segcode --wiring" << "" << "segcode: --wiring 缺少值\n";
-        QTest::newRow("byte over 255") << "segdecode 0x3F 256" << "" << "segdecode: 大于 255: 256\n";
-        QTest::newRow("byte not a number") << "segdecode zz" << "" << "segdecode: 不是数字: zz\n";
-        QTest::newRow("no byte") << "segdecode" << "" << "segdecode: 缺少字节\n";
-        QTest::newRow("unknown option") << "segdecode --cathode 1" << "" << "segdecode: 不认识的选项: --cathode\n";
-        QTest::newRow("segmap without --to") << "segmap --from 01234567 1" << "" << "segmap: --to 缺少值\n";
+                                          << "tovu-toolbox segdecode: --wiring 不是 0～7 的一个排列: \"0123\"\n";
+        QTest::newRow("wiring without value") << "segcode --wiring" << "" << "tovu-toolbox segcode: --wiring 后面缺少值\n";
+        QTest::newRow("byte over 255") << "segdecode 0x3F 256" << "" << "tovu-toolbox segdecode: 大于 255: \"256\"\n";
+        QTest::newRow("byte not a number") << "segdecode zz" << "" << "tovu-toolbox segdecode: 不是数字: \"zz\"\n";
+        QTest::newRow("no byte on input") << "segdecode" << "" << "tovu-toolbox segdecode: 没有找到数字\n";
+        QTest::newRow("unknown option") << "segdecode --cathode 1" << "" << "tovu-toolbox segdecode: 不认识的选项: \"--cathode\"\n";
+        QTest::newRow("segmap without --to") << "segmap --from 01234567 1" << "" << "tovu-toolbox segmap: 缺少选项 --to\n";
         QTest::newRow("segmap bad target wiring") << "segmap --from 01234567 --to 11234567 1" << ""
-                                                  << "segmap: --to 不是 0～7 的一个排列: 11234567\n";
+                                                  << "tovu-toolbox segmap: --to 不是 0～7 的一个排列: \"11234567\"\n";
         QTest::newRow("segmap byte over 255 on input") << "segmap --from 01234567 --to 01234567" << "{1, 300}"
-                                                       << "segmap: 大于 255: 300\n";
+                                                       << "tovu-toolbox segmap: 大于 255: \"300\"\n";
         QTest::newRow("segmap no number on input") << "segmap --from 01234567 --to 01234567" << "  \n"
-                                                   << "segmap: 没有找到数字\n";
-        QTest::newRow("two glyph strings") << "segcode 12 34" << "" << "segcode: 多余的参数: 34\n";
-        QTest::newRow("unknown command") << "segfoo" << "" << "segfoo: 不认识的命令: segfoo\n";
+                                                   << "tovu-toolbox segmap: 没有找到数字\n";
+        QTest::newRow("input is quoted with its control characters escaped")
+            << "segmap --from 01234567 --to 01234567" << "{1, x\x1b[2J\n}" << "tovu-toolbox segmap: 不是数字: \"x\\x1B[2J\"\n";
+        QTest::newRow("a long token is cut") << ("segdecode " + QString(100, u'9')) << ""
+            << "tovu-toolbox segdecode: 大于 255: \"" + QString(40, u'9') + "\"…\n";
+        QTest::newRow("--name must be a C name") << "segcode --name 1x" << ""
+            << "tovu-toolbox segcode: --name 不是 C 的名字: \"1x\"\n";
     }
     void faults()
     {
@@ -135,17 +150,74 @@ private slots:
         QCOMPARE(r.err, err);
     }
 
-    void commandsAndUsage()
+    // Messages follow the locale, each whole.
+    void englishMessages_data()
     {
-        for (const char *name : {"segcode", "segdecode", "segmap"}) {
-            QVERIFY(cli::isCommand(QString::fromLatin1(name)));
-            QVERIFY(cli::usage().contains(QString::fromLatin1(name) + u' '));
+        QTest::addColumn<QString>("args");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("unknown glyph") << "segcode 12x" << "tovu-toolbox segcode: unknown glyph: \"x\"\n";
+        QTest::newRow("missing option") << "segmap --from 01234567 1" << "tovu-toolbox segmap: the option --to is required\n";
+        QTest::newRow("missing value") << "segcode --wiring" << "tovu-toolbox segcode: --wiring needs a value\n";
+        QTest::newRow("over 255") << "segdecode 0x1FF" << "tovu-toolbox segdecode: greater than 255: \"0x1FF\"\n";
+    }
+    void englishMessages()
+    {
+        platform::cli::setChinese(false);
+        QFETCH(QString, args);
+        QFETCH(QString, err);
+        const Run r = run(args);
+        QCOMPARE(r.status, 2);
+        QCOMPARE(r.err, err);
+    }
+
+    // Build scripts pass words as a shell splits them.
+    void argumentsAsScriptsPassThem_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("glyphs as separate arguments") << QStringList{"segcode", "--format", "hex", "1", "2", "A."} << ""
+                                                      << "06 5B F7\n";
+        QTest::newRow("-- ends the options") << QStringList{"segdecode", "--", "0x3F"} << "" << "0\n";
+        QTest::newRow("segdecode reads a table from input") << QStringList{"segdecode"}
+                                                            << "const unsigned char led[] = {0x3F, 0x86};" << "0\n1.\n";
+        QTest::newRow("--name and --type") << QStringList{"segcode", "--format", "c", "--name", "digits", "--type", "uint8_t", "01"}
+                                           << "" << "const uint8_t digits[] = {0x3F, 0x06};\n";
+        QTest::newRow("--comments") << QStringList{"segcode", "--format", "keil", "--comments", "0A."} << ""
+                                    << "unsigned char code led[] = {\n    0x3F, /* 0 */\n    0xF7, /* A. */\n};\n";
+        QTest::newRow("segmap keeps the table's own name")
+            << QStringList{"segmap", "--from", "01234567", "--to", "01234567", "--to-anode", "--format", "sdcc"}
+            << "unsigned char code tab[2] = {0x3F, 0x06};" << "__code unsigned char tab[] = {0xC0, 0xF9};\n";
+        QTest::newRow("verilog: a whole case, default blank on the anode")
+            << QStringList{"segcode", "--anode", "--format", "verilog", "01"} << ""
+            << "case (digit)\n    4'h0: seg = 8'hC0;\n    4'h1: seg = 8'hF9;\n    default: seg = 8'hFF;\nendcase\n";
+    }
+    void argumentsAsScriptsPassThem()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QString, input);
+        QFETCH(QString, out);
+        const Run r = runWords(words, input);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.out, out);
+        QCOMPARE(r.status, 0);
+    }
+
+    // Every subcommand answers -h and --help with its own help, whole.
+    void helpOfEachSubcommand()
+    {
+        for (const platform::cli::Subcommand &row : subcommands()) {
+            const QString name = QString::fromUtf16(row.name.data(), qsizetype(row.name.size()));
+            for (const char *flag : {"-h", "--help"}) {
+                const Run r = runWords({name, QString::fromLatin1(flag)});
+                QCOMPARE(r.status, 0);
+                QCOMPARE(r.out, row.help.tr());
+                QVERIFY(r.out.startsWith(QStringLiteral("用法: tovu-toolbox ") + name));
+            }
+            platform::cli::setChinese(false);
+            QVERIFY(runWords({name, QStringLiteral("--help")}).out.startsWith(QStringLiteral("Usage: tovu-toolbox ") + name));
+            platform::cli::setChinese(true);
         }
-        QVERIFY(!cli::isCommand(QStringLiteral("--help")));
-        const Run help = run(QStringLiteral("segmap --help"));
-        QCOMPARE(help.status, 0);
-        QCOMPARE(help.out, cli::usage());
-        QVERIFY(!cli::isCommand(QStringLiteral("segcodes")));
     }
 };
 

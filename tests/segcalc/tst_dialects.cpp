@@ -28,9 +28,10 @@ std::vector<std::uint8_t> digitTable(const QString &lines, bool anode)
 
 QString verilog(const QStringList &values)
 {
-    QStringList lines;
+    QStringList lines{QStringLiteral("case (digit)")};
     for (int i = 0; i < values.size(); ++i)
-        lines << QStringLiteral("4'h%1: seg = 8'h%2;").arg(i).arg(values[i]);
+        lines << QStringLiteral("    4'h%1: seg = 8'h%2;").arg(i).arg(values[i]);
+    lines << QStringLiteral("    default: seg = 8'h00;") << QStringLiteral("endcase");
     return lines.join(u'\n');
 }
 } // namespace
@@ -111,8 +112,8 @@ private slots:
         QCOMPARE(asmLines.size(), 2);
         QCOMPARE(asmLines[1], QStringLiteral("DB 0ABH, 0ABH, 0ABH, 0ABH"));
         const QStringList items = dialect("verilog")->write(bytes).split(u'\n');
-        QCOMPARE(items.size(), 20);
-        QCOMPARE(items.last(), QStringLiteral("8'h13: seg = 8'hAB;"));
+        QCOMPARE(items.size(), 23);
+        QCOMPARE(items.at(20), QStringLiteral("    8'h13: seg = 8'hAB;"));
     }
 
     // Every writer's output reads back to the bytes it was given.
