@@ -101,8 +101,12 @@ private slots:
                         const std::optional<std::uint32_t> w = encodeWord(p, m, anode);
                         if (!w)
                             continue; // a decoder's font lacks it
-                        QVERIFY2(describeWord(p, *w, anode) == describeGlyph(p.kind, m),
-                                 qPrintable(QString::fromUtf16(p.key.data(), qsizetype(p.key.size()))));
+                        // A decoder shows the glyph itself, or its own form of the character.
+                        const bool same = decodeWord(p, *w, anode) == m
+                                       || describeWord(p, *w, anode) == describeGlyph(p.kind, m);
+                        QVERIFY2(same, qPrintable(QString::fromUtf16(p.key.data(), qsizetype(p.key.size()))));
+                        if (p.encoding != Encoding::Decoded)
+                            QCOMPARE(decodeWord(p, *w, anode), m);
                         QCOMPARE(encodeWord(p, decodeWord(p, *w, anode), anode), w);
                     }
                 }
