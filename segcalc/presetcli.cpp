@@ -21,26 +21,6 @@ using platform::cli::tr;
 
 QString keyText(std::u16string_view key) { return QString::fromUtf16(key.data(), qsizetype(key.size())); }
 
-// The calculator's wiring as a preset: segment k on port line lines[k].
-DriverPreset wiredPreset(const Wiring &w)
-{
-    DriverPreset p{u"wiring", u"", DigitKind::Seven, Encoding::Segments, {}, 8, true, {}, {}, {}};
-    p.bitOf.fill(-1);
-    for (int k = 0; k < SegmentCount; ++k)
-        p.bitOf[std::size_t(k)] = std::int8_t(w.lines[std::size_t(k)]);
-    return p;
-}
-
-// 14 or 16 segments with no chip named: the segments in their own order.
-DriverPreset plainPreset(DigitKind kind)
-{
-    DriverPreset p{u"plain", u"", kind, Encoding::Segments, {}, kind == DigitKind::Sixteen ? 32 : 16, true, {}, {}, {}};
-    p.bitOf.fill(-1);
-    for (int k = 0; k <= shape(kind).segments(); ++k)
-        p.bitOf[std::size_t(k)] = std::int8_t(k);
-    return p;
-}
-
 std::optional<DigitKind> segmentsOption(Args &args, const QString &prefix)
 {
     const std::optional<QString> v = args.value(QStringLiteral("--%1segments").arg(prefix));

@@ -4,6 +4,7 @@
 #include "segdrivers.h"
 
 #include "segfonts.h"
+#include "wiring.h"
 
 #include <QStringList>
 
@@ -85,6 +86,27 @@ std::optional<std::uint32_t> decodedValue(const DriverPreset &preset, Mask body)
 
 std::span<const DriverPreset> driverPresets() { return Presets; }
 
+// The calculator's wiring as a preset: segment k on port line lines[k].
+DriverPreset wiredPreset(const Wiring &w)
+{
+    DriverPreset p{u"wiring", u"", DigitKind::Seven, Encoding::Segments, {}, 8, true, {}, {}, {}};
+    p.bitOf.fill(-1);
+    for (int k = 0; k < SegmentCount; ++k)
+        p.bitOf[std::size_t(k)] = std::int8_t(w.lines[std::size_t(k)]);
+    return p;
+}
+
+// 14 or 16 segments with no chip named: the segments in their own order.
+DriverPreset plainPreset(DigitKind kind)
+{
+    DriverPreset p{u"plain", u"", kind, Encoding::Segments, {}, kind == DigitKind::Sixteen ? 32 : 16, true, {}, {}, {}};
+    p.bitOf.fill(-1);
+    for (int k = 0; k <= shape(kind).segments(); ++k)
+        p.bitOf[std::size_t(k)] = std::int8_t(k);
+    return p;
+}
+
+
 const DriverPreset *driverPreset(std::u16string_view key, std::optional<DigitKind> kind)
 {
     const auto it = std::find_if(Presets.begin(), Presets.end(), [&](const DriverPreset &p) {
@@ -140,6 +162,12 @@ QString describeGlyph(DigitKind kind, Mask glyph)
     for (const FontGlyph &g : set.glyphs)
         if (g.mask == body && !g.sameAs && g.ch != U' ' && g.ch != U'.')
             return QString::fromUcs4(&g.ch, 1) + point;
+    return segmentList(kind, glyph);
+}
+
+QString segmentList(DigitKind kind, Mask glyph)
+{
+    const DigitShape &s = shape(kind);
     if (glyph == 0)
         return QStringLiteral("blank");
     QStringList lit;

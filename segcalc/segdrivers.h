@@ -44,6 +44,12 @@ std::span<const DriverPreset> driverPresets();
 // is given.
 const DriverPreset *driverPreset(std::u16string_view key, std::optional<DigitKind> kind = std::nullopt);
 
+// The calculator's wiring as a preset: segment k on port line lines[k].
+struct Wiring;
+DriverPreset wiredPreset(const Wiring &wiring);
+// 14 or 16 segments with no chip named: the segments in their own order.
+DriverPreset plainPreset(DigitKind kind);
+
 // The word that shows the glyph; none when a Decoded chip's font lacks it.
 // A common-anode digit lights on a 0 bit.
 std::optional<std::uint32_t> encodeWord(const DriverPreset &preset, Mask glyph, bool anode = false);
@@ -52,6 +58,8 @@ Mask decodeWord(const DriverPreset &preset, std::uint32_t word, bool anode = fal
 // What a glyph is on a digit of the kind: the character of its text set,
 // else its lit segments ("a b g1 dp"), else "blank".
 QString describeGlyph(DigitKind kind, Mask glyph);
+// The lit segments of a glyph by name ("a b g1 dp"), or "blank".
+QString segmentList(DigitKind kind, Mask glyph);
 // What a word shows on the preset's digit: for a decoding chip the
 // character its number stands for, where it stands for one.
 QString describeWord(const DriverPreset &preset, std::uint32_t word, bool anode = false);

@@ -4,6 +4,7 @@
 #include "segdrivers.h"
 #include "segfonts.h"
 #include "segtext.h"
+#include "userglyphs.h"
 
 #include <QtTest>
 
@@ -160,6 +161,20 @@ private slots:
         QVERIFY(!parseOrder(QStringLiteral("210544"), 6));
         QVERIFY(!parseOrder(QStringLiteral("2105"), 6));
         QCOMPARE(*parseOrder(QStringLiteral("ba9876543210"), 12), (std::vector<int>{11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
+    }
+
+    // A user's glyph set survives its file; a bad line is named.
+    void userSetFile()
+    {
+        const UserSet set{DigitKind::Fourteen, {{U'A', fourteen("a b c e f g1 g2")}, {U' ', 0}, {U'#', fourteen("dp")},
+                                                {U'你', fourteen("h j k m")}}};
+        const UserSetRead back = readUserSet(writeUserSet(set));
+        QCOMPARE(back.fault, QString());
+        QCOMPARE(back.set.kind, set.kind);
+        QVERIFY(back.set.glyphs == set.glyphs);
+        QCOMPARE(readUserSet(QStringLiteral("segments 7\nA a b q\n")).fault, QStringLiteral("第 2 行: 不是字符和段名: A a b q"));
+        QCOMPARE(readUserSet(QStringLiteral("segments 9\n")).fault, QStringLiteral("第 1 行: 应为 segments 7、14 或 16"));
+        QVERIFY(!readUserSet(QString()).fault.isEmpty());
     }
 
     void wideWordsInEitherByteOrder()
