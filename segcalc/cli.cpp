@@ -124,7 +124,7 @@ bool anyOf(const Args &args, std::initializer_list<const char *> names)
 
 void segcode(Args &args, Streams &io)
 {
-    if (anyOf(args, {"--preset", "--segments", "--text", "--digits", "--set", "--frames"}))
+    if (anyOf(args, {"--preset", "--segments", "--text", "--digits", "--set", "--frames", "--words"}))
         return presetcli::segcode(args, io, *presetcli::digit(args, {}, true));
     const Wiring w = wiring(args, QStringLiteral("--wiring"), QStringLiteral("--anode"), false);
     const Dialect &d = format(args);
@@ -191,7 +191,8 @@ constexpr auto Rows = std::to_array<platform::cli::Subcommand>({
       u"  --order ORDER    线上第 i 个字节驱动的位（0 = 最左），如 210543\n"
       u"  --set SET        没有文字时打印整个字形集: digits hex calculator text7 ascii14 ascii16\n"
       u"  --frames scroll|blink  滚动或闪烁的各帧，一帧接一帧\n"
-      u"  --byte-order low|high  16 位字的字节顺序（默认随芯片）\n\n"
+      u"  --byte-order low|high  16 位字的字节顺序（默认随芯片）\n"
+      u"  --words          16 位的芯片按字写（uint16_t、DW），不拆成字节\n\n"
       u"例: tovu-toolbox segcode --format keil --anode 0123A.b\n"
       u"    tovu-toolbox segcode --preset tm1637 --digits 6 --order 210543 --text 12.34\n"
       u"    tovu-toolbox segcode --segments 14 --preset ht16k33 --text HELLO\n",
@@ -214,7 +215,8 @@ constexpr auto Rows = std::to_array<platform::cli::Subcommand>({
       u"  --order ORDER    the digit (0 = leftmost) that each byte on the wire drives, e.g. 210543\n"
       u"  --set SET        with no text, the whole set: digits hex calculator text7 ascii14 ascii16\n"
       u"  --frames scroll|blink  the frames of a scrolling or blinking text, one after another\n"
-      u"  --byte-order low|high  the byte order of 16-bit words (default: the chip's)\n\n"
+      u"  --byte-order low|high  the byte order of 16-bit words (default: the chip's)\n"
+      u"  --words          write a 16-bit chip's words whole (uint16_t, DW), not as bytes\n\n"
       u"Examples: tovu-toolbox segcode --format keil --anode 0123A.b\n"
       u"          tovu-toolbox segcode --preset tm1637 --digits 6 --order 210543 --text 12.34\n"
       u"          tovu-toolbox segcode --segments 14 --preset ht16k33 --text HELLO\n"}},

@@ -92,6 +92,45 @@ std::optional<bool> byteOrder(Args &args)
     return *v == QLatin1String("low");
 }
 
+// Words written whole, as the dialect declares them: uint16_t arrays, DW
+// lines, Verilog 16-bit constants.
+QString wordsText(const QString &format, const std::vector<std::uint32_t> &words, int bits)
+{
+    QStringList values;
+    const int digits = bits / 4;
+    for (std::uint32_t w : words)
+        values << QStringLiteral("%1").arg(w, digits, 16, QLatin1Char('0')).toUpper();
+    const auto c = [&](const QString &declaration) {
+        QStringList hex;
+        for (const QString &v : values)
+            hex << QStringLiteral("0x") + v;
+        return declaration + QStringLiteral(" = {") + hex.join(QStringLiteral(", ")) + QStringLiteral("};");
+    };
+    const QString type = bits > 16 ? QStringLiteral("uint32_t") : QStringLiteral("uint16_t");
+    if (format == QLatin1String("c"))
+        return c(QStringLiteral("const %1 led[]").arg(type));
+    if (format == QLatin1String("keil"))
+        return c(QStringLiteral("unsigned %1 code led[]").arg(bits > 16 ? QStringLiteral("long") : QStringLiteral("int")));
+    if (format == QLatin1String("sdcc"))
+        return c(QStringLiteral("__code %1 led[]").arg(type));
+    if (format == QLatin1String("avr"))
+        return QStringLiteral("#include <avr/pgmspace.h>\n\n") + c(QStringLiteral("const %1 led[] PROGMEM").arg(type));
+    if (format == QLatin1String("asm")) {
+        QStringList lines;
+        for (const QString &v : values)
+            lines << QStringLiteral("DW 0%1H").arg(v);
+        return lines.join(u'\n');
+    }
+    if (format == QLatin1String("verilog")) {
+        QStringList lines;
+        for (qsizetype i = 0; i < values.size(); ++i)
+            lines << QStringLiteral("    %1: seg = %2'h%3;").arg(i).arg(bits).arg(values[i]);
+        return QStringLiteral("case (digit)\n") + lines.join(u'\n')
+             + QStringLiteral("\n    default: seg = %1'h0;\nendcase").arg(bits);
+    }
+    return values.join(u' ');
+}
+
 const Dialect &format(Args &args)
 {
     const QString key = args.value(QStringLiteral("--format")).value_or(QStringLiteral("hex"));
@@ -135,6 +174,7 @@ std::optional<Digit> digit(Args &args, const QString &prefix, bool always)
 
 void segcode(Args &args, Streams &io, const Digit &d)
 {
+    const bool asWords = args.flag(QStringLiteral("--words"));
     const Dialect &dialect = format(args);
     const std::optional<bool> lowFirst = byteOrder(args);
     const QString setKey = args.value(QStringLiteral("--set")).value_or(keyText(textSet(d.preset.kind).key));
@@ -167,6 +207,16 @@ void segcode(Args &args, Streams &io, const Digit &d)
             throw Fault{tr(u"--order 不是 %1 位数字的一个排列: %2", u"--order is not a permutation of %1 digits: %2")
                             .arg(shown.front().size()).arg(quote(*orderText))};
         order = *parsed;
+    }
+    if (asWords && d.preset.wordBits > 8) {
+        std::vector<std::uint32_t> words;
+        for (const std::vector<Mask> &frame : shown) {
+            const WireWords w = wireWords(d.preset, frame, order, d.anode);
+            send(d, frame, order, lowFirst); // names a glyph the chip cannot show
+            words.insert(words.end(), w.words.begin(), w.words.end());
+        }
+        io.out << wordsText(QString::fromLatin1(dialect.key), words, d.preset.wordBits) << '\n';
+        return;
     }
     std::vector<std::uint8_t> bytes;
     for (const std::vector<Mask> &frame : shown) {

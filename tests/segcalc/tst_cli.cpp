@@ -200,6 +200,9 @@ private slots:
         QTest::newRow("14 segments on an HT16K33, low byte first")
             << QStringList{"segcode", "--segments", "14", "--preset", "ht16k33", "--text", "HELLO"} << ""
             << "F6 00 79 00 38 00 38 00 3F 00\n";
+        QTest::newRow("16-bit words whole")
+            << QStringList{"segcode", "--segments", "14", "--preset", "ht16k33", "--words", "--format", "c", "--text", "0."}
+            << "" << "const uint16_t led[] = {0x4C3F};\n";
         QTest::newRow("a six-digit module wired 2-1-0-5-4-3")
             << QStringList{"segcode", "--preset", "tm1637", "--digits", "6", "--order", "210543", "--text", "123456"} << ""
             << "4F 5B 06 7D 6D 66\n";
