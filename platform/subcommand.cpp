@@ -89,6 +89,12 @@ Args::Args(QStringList words)
 
 bool Args::flag(const QString &name) { return words_.removeAll(name) > 0; }
 
+bool Args::has(const QString &name) const
+{
+    return std::any_of(words_.begin(), words_.end(),
+                       [&](const QString &w) { return w == name || w.startsWith(name + u'='); });
+}
+
 std::optional<QString> Args::value(const QString &name)
 {
     std::optional<QString> found;

@@ -69,6 +69,8 @@ public:
     explicit Args(QStringList words);
 
     bool flag(const QString &name);
+    // Whether the option is given, with or without a value; takes nothing.
+    bool has(const QString &name) const;
     // The option's value; the last one counts when it is given twice.
     std::optional<QString> value(const QString &name);
     // The option's value, a Fault when it is missing.

@@ -120,7 +120,7 @@ constexpr auto Dialects = std::to_array<Dialect>({
     {"hex", u"十六进制", writeHex},
 });
 
-// The value of digits in a base, saturated at 256 so that long runs cannot
+// The value of digits in a base, saturated at 65536 so that long runs cannot
 // overflow; none for an empty run or a foreign character.
 std::optional<unsigned> digitsValue(QStringView digits, int base)
 {
@@ -135,7 +135,7 @@ std::optional<unsigned> digitsValue(QStringView digits, int base)
                                              : -1;
         if (d < 0 || d >= base)
             return std::nullopt;
-        v = std::min(256u, v * unsigned(base) + unsigned(d));
+        v = std::min(65536u, v * unsigned(base) + unsigned(d));
     }
     return v;
 }
@@ -284,6 +284,14 @@ ByteRead readByte(const QString &token)
     if (*v > 255)
         return {std::nullopt, QStringLiteral("大于 255: ") + token, ReadFault::Over255, token};
     return {std::uint8_t(*v), {}, ReadFault::None, {}};
+}
+
+std::optional<std::uint16_t> readWord(const QString &token)
+{
+    const std::optional<unsigned> v = tokenValue(token.trimmed());
+    if (!v || *v > 0xFFFF)
+        return std::nullopt;
+    return std::uint16_t(*v);
 }
 
 TableRead readTable(const QString &text)

@@ -55,6 +55,8 @@ struct ByteRead {
     QString token;      // the token at fault
 };
 ByteRead readByte(const QString &token);
+// A 16-bit word in the same forms (0x0C3F, 3135, 0C3FH); none past 0xFFFF.
+std::optional<std::uint16_t> readWord(const QString &token);
 
 struct TableRead {
     std::vector<std::uint8_t> bytes;

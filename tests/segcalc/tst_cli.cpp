@@ -136,6 +136,15 @@ private slots:
             << "segmap --from 01234567 --to 01234567" << "{1, x\x1b[2J\n}" << "tovu-toolbox segmap: 不是数字: \"x\\x1B[2J\"\n";
         QTest::newRow("a long token is cut") << ("segdecode " + QString(100, u'9')) << ""
             << "tovu-toolbox segdecode: 大于 255: \"" + QString(40, u'9') + "\"…\n";
+        QTest::newRow("a character the set cannot show") << "segcode --preset tm1637 --text HWX" << ""
+            << "tovu-toolbox segcode: 这些字符显示不了: \"WX\"\n";
+        QTest::newRow("a decoder's font lacks a glyph") << "segcode --preset cd4511 --text 1A" << ""
+            << "tovu-toolbox segcode: cd4511 的字库没有第 2 位的字形\n";
+        QTest::newRow("unknown chip") << "segcode --preset tm9999" << ""
+            << "tovu-toolbox segcode: 不认识的驱动芯片: \"tm9999\"（可选: tm1637 tm1650 tm1638 tm1638-ca max7219 "
+               "max7219-codeb ht16k33 74hc595 cd4511 74ls47）\n";
+        QTest::newRow("wire order not a permutation") << "segcode --preset tm1637 --digits 4 --order 0012 --text 1234" << ""
+            << "tovu-toolbox segcode: --order 不是 4 位数字的一个排列: \"0012\"\n";
         QTest::newRow("--name must be a C name") << "segcode --name 1x" << ""
             << "tovu-toolbox segcode: --name 不是 C 的名字: \"1x\"\n";
     }
@@ -188,6 +197,24 @@ private slots:
         QTest::newRow("segmap keeps the table's own name")
             << QStringList{"segmap", "--from", "01234567", "--to", "01234567", "--to-anode", "--format", "sdcc"}
             << "unsigned char code tab[2] = {0x3F, 0x06};" << "__code unsigned char tab[] = {0xC0, 0xF9};\n";
+        QTest::newRow("14 segments on an HT16K33, low byte first")
+            << QStringList{"segcode", "--segments", "14", "--preset", "ht16k33", "--text", "HELLO"} << ""
+            << "F6 00 79 00 38 00 38 00 3F 00\n";
+        QTest::newRow("16-bit words whole")
+            << QStringList{"segcode", "--segments", "14", "--preset", "ht16k33", "--words", "--format", "c", "--text", "0."}
+            << "" << "const uint16_t led[] = {0x4C3F};\n";
+        QTest::newRow("a six-digit module wired 2-1-0-5-4-3")
+            << QStringList{"segcode", "--preset", "tm1637", "--digits", "6", "--order", "210543", "--text", "123456"} << ""
+            << "4F 5B 06 7D 6D 66\n";
+        QTest::newRow("the MAX7219 digits as C") << QStringList{"segcode", "--preset", "max7219", "--set", "digits", "--format", "c"}
+            << "" << "const unsigned char led[] = {0x7E, 0x30, 0x6D, 0x79, 0x33, 0x5B, 0x5F, 0x70, 0x7F, 0x7B};\n";
+        QTest::newRow("segdecode in a chip's order") << QStringList{"segdecode", "--preset", "max7219", "0x7E", "0xF0"} << ""
+                                                     << "0\n7.\n";
+        QTest::newRow("segdecode 16-bit words") << QStringList{"segdecode", "--preset", "ht16k33", "--segments", "14", "0x4C3F"}
+                                                << "" << "0.\n";
+        QTest::newRow("segmap from one chip's order to another's")
+            << QStringList{"segmap", "--from-preset", "tm1637", "--to-preset", "max7219"} << "{0x3F, 0x06, 0xDB}"
+            << "7E 30 ED\n";
         QTest::newRow("verilog: a whole case, default blank on the anode")
             << QStringList{"segcode", "--anode", "--format", "verilog", "01"} << ""
             << "case (digit)\n    4'h0: seg = 8'hC0;\n    4'h1: seg = 8'hF9;\n    default: seg = 8'hFF;\nendcase\n";
