@@ -90,7 +90,7 @@ void Form1::pMouseDown(int k, Qt::MouseButton button)
 {
     if (button != Qt::RightButton)
         return;
-    const QString answer = platform::inputBox(this, toQString(LinePrompt), toQString(LineTitle));
+    const QString answer = services_.dialogs.input(this, {toQString(LinePrompt), toQString(LineTitle), {}});
     if (!model_.assignLine(k, answer))
         return;
     ShowCode();
@@ -191,5 +191,5 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         listClick(list, list->currentRow());
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return platform::Form::eventFilter(watched, event);
 }

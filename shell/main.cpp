@@ -6,6 +6,8 @@
 #include "fonts.h"
 #include "form1.h"
 #include "launcher.h"
+#include "toolboxwindows.h"
+#include "windowoptions.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -65,6 +67,7 @@ void addOptions(QCommandLineParser &parser, bool showQtOptions)
         "a seven-segment clock, a key-code panel and four small games."));
     parser.addHelpOption();
     parser.addVersionOption();
+    shell::addWindowOptions(parser);
     for (const QtOption &o : qtOptions) {
         QCommandLineOption option(QString::fromLatin1(o.name), QString::fromLatin1(o.description));
         if (o.valueName)
@@ -115,8 +118,8 @@ void print(std::FILE *stream, const QString &text)
 
 // Handles the command line before a display is needed. Returns the exit
 // status when the program is done with it, or nothing to go on and open
-// the main window.
-std::optional<int> handleCommandLine(int argc, char *argv[])
+// the main window, and with it the window that --window names.
+std::optional<int> handleCommandLine(int argc, char *argv[], std::optional<QString> &window)
 {
     QStringList args;
     for (int i = 0; i < argc; ++i)
@@ -151,6 +154,10 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
         print(stdout, QStringLiteral("%1 %2\n").arg(QLatin1String(programName), QLatin1String(TOOLBOX_VERSION)));
         return 0;
     }
+    QTextStream out(stdout), err(stderr);
+    if (const auto status = shell::handleWindowOptions(parser, toolboxWindows(), out, err))
+        return status;
+    window = shell::requestedWindow(parser);
     return std::nullopt;
 }
 
@@ -158,7 +165,8 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    if (const auto status = handleCommandLine(argc, argv))
+    std::optional<QString> window;
+    if (const auto status = handleCommandLine(argc, argv, window))
         return *status;
 
     // The windows repaint a few small areas several times a second. Through
@@ -185,8 +193,11 @@ int main(int argc, char *argv[])
     Launcher launcher;
     int status = 0;
     {
-        Form1 form(&launcher);
+        Form1 form(launcher.services());
+        form.hookLauncher(launcher);
         form.show();
+        if (const LauncherRow *row = window ? launcher.row(window->toStdString()) : nullptr)
+            launcher.open(row->command, &form);
         status = app.exec();
         launcher.clear();
     }

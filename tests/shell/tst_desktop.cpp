@@ -85,8 +85,9 @@ class TestDesktop : public QObject {
     QList<QWidget *> windows() const
     {
         QList<QWidget *> all{form.get()};
-        for (int command : {Module1::About, Module1::Blocks, Module1::Guess, Module1::Slide, Module1::Gomoku})
-            all << launcher->window(command);
+        for (const LauncherRow &row : launcher->rows())
+            if (!row.isSeparator())
+                all << launcher->window(row.command);
         return all;
     }
 
@@ -95,12 +96,15 @@ class TestDesktop : public QObject {
         QApplication::setPalette(pal);
         boxes = std::make_unique<ScriptedDialogs>();
         launcher = std::make_unique<Launcher>();
-        form = std::make_unique<Form1>(launcher.get());
+        form = std::make_unique<Form1>(launcher->services());
+        form->hookLauncher(*launcher);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        for (int command : {Module1::About, Module1::Blocks, Module1::Guess, Module1::Slide, Module1::Gomoku}) {
-            QVERIFY(launcher->open(command));
-            QVERIFY(QTest::qWaitForWindowExposed(launcher->window(command)));
+        for (const LauncherRow &row : launcher->rows()) {
+            if (row.isSeparator())
+                continue;
+            QVERIFY(launcher->open(row.command));
+            QVERIFY(QTest::qWaitForWindowExposed(launcher->window(row.command)));
         }
     }
 

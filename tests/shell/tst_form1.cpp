@@ -5,8 +5,7 @@
 #include "launcher.h"
 #include "mclcd.h"
 #include "picturebox.h"
-#include "scriptedclock.h"
-#include "scripteddialogs.h"
+#include "scriptedservices.h"
 #include "topmost.h"
 #include "units.h"
 
@@ -37,6 +36,7 @@ QString code(const QString &title, const QString &bin, int byte)
 class TestForm1 : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<ScriptedServices> scripted;
     std::unique_ptr<Launcher> launcher;
     std::unique_ptr<Form1> form;
 
@@ -59,8 +59,10 @@ class TestForm1 : public QObject {
 private slots:
     void init()
     {
-        launcher = std::make_unique<Launcher>();
-        form = std::make_unique<Form1>(launcher.get());
+        scripted = std::make_unique<ScriptedServices>();
+        launcher = std::make_unique<Launcher>(scripted->services);
+        form = std::make_unique<Form1>(scripted->services);
+        form->hookLauncher(*launcher);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -68,6 +70,7 @@ private slots:
     {
         form.reset();
         launcher.reset();
+        scripted.reset();
     }
 
     void loadState()
@@ -119,7 +122,7 @@ private slots:
         QTRY_VERIFY(menu->isVisible());
         menu->hide();
         // The segment bars answer the right button themselves.
-        ScriptedDialogs dialogs;
+        ScriptedDialogs &dialogs = scripted->dialogs;
         QContextMenuEvent onBar(QContextMenuEvent::Mouse, QPoint(2, 2), P(0)->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(P(0), &onBar);
         QVERIFY(!menu->isVisible());
@@ -152,7 +155,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(QString, lines);
-        ScriptedDialogs dialogs;
+        ScriptedDialogs &dialogs = scripted->dialogs;
         dialogs.answer(answer);
         QTest::mouseClick(P(0), Qt::RightButton);
         QCOMPARE(dialogs.count(), 1);
@@ -172,7 +175,7 @@ private slots:
 
     void leftClickNeverAsks()
     {
-        ScriptedDialogs dialogs;
+        ScriptedDialogs &dialogs = scripted->dialogs;
         QTest::mouseClick(P(2), Qt::LeftButton);
         QCOMPARE(dialogs.count(), 0);
     }
@@ -252,7 +255,7 @@ private slots:
     void clockShowsTheTimeOfDay()
     {
         auto *picture = get<platform::PictureBox>("Picture1");
-        ScriptedClock clock(QTime(12, 34, 56));
+        ScriptedClock &clock = scripted->clock;
         form->setTimeSource({.locale = QLocale(QLocale::German)});
         form->timer2Timer();
         const QImage first = picture->image();

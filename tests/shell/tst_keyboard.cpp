@@ -5,7 +5,7 @@
 #include "desktop.h"
 #include "form1.h"
 #include "launcher.h"
-#include "scripteddialogs.h"
+#include "scriptedservices.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,7 +17,8 @@
 class TestKeyboard : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogs> boxes;
+    std::unique_ptr<ScriptedServices> scripted;
+    ScriptedDialogs *boxes = nullptr;
     std::unique_ptr<Launcher> launcher;
     std::unique_ptr<Form1> form;
 
@@ -40,9 +41,11 @@ private slots:
     void initTestCase() { platform::prepareDesktop(); }
     void init()
     {
-        boxes = std::make_unique<ScriptedDialogs>();
-        launcher = std::make_unique<Launcher>();
-        form = std::make_unique<Form1>(launcher.get());
+        scripted = std::make_unique<ScriptedServices>();
+        boxes = &scripted->dialogs;
+        launcher = std::make_unique<Launcher>(scripted->services);
+        form = std::make_unique<Form1>(launcher->services());
+        form->hookLauncher(*launcher);
         form->show();
         QApplication::setActiveWindow(form.get());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -51,7 +54,7 @@ private slots:
     {
         form.reset();
         launcher.reset();
-        boxes.reset();
+        scripted.reset();
     }
 
     // Tab walks the window in reading order and reaches every control,
