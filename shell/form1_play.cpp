@@ -13,6 +13,7 @@
 #include "placement.h"
 #include "units.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QEvent>
@@ -35,6 +36,28 @@ constexpr std::uint32_t HighlightTextColor = 0x8000000E;
 using namespace form1;
 using platform::toQString;
 
+// An unlit bar takes the menu text's colour, black in the design. Where a
+// palette makes that lighter than the lit red (dark and high-contrast
+// themes), the digit would read inverted: there an unlit bar is black.
+QColor unlitFill()
+{
+    const QColor menuText = platform::toQColor(MenuTextColor);
+    const QColor black(0, 0, 0);
+    const bool darkerThanLit = platform::contrastRatio(menuText, black) < platform::contrastRatio(platform::toQColor(Red), black);
+    return darkerThanLit ? menuText : black;
+}
+
+// A new accessible name, told to screen readers: Qt keeps their copy of the
+// old name otherwise, so a bar would go on reading its first port line.
+void rename(QWidget *w, const QString &name)
+{
+    if (w->accessibleName() == name)
+        return;
+    w->setAccessibleName(name);
+    QAccessibleEvent changed(w, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 void checkOnly(QListWidget *list, int i)
 {
     for (int j = 0; j < list->count(); ++j)
@@ -47,7 +70,7 @@ void Form1::showSegments()
     for (int k = 0; k < segcalc::SegmentCount; ++k) {
         const bool lit = model_.isLit(k);
         QPalette pal = ui.P[k]->palette();
-        const QColor fill = platform::toQColor(lit ? Red : MenuTextColor);
+        const QColor fill = lit ? platform::toQColor(Red) : unlitFill();
         pal.setColor(QPalette::Window, fill);
         // The port line in the highlighted-text colour wherever that reads on
         // the bar; the bars' colours are the window's own.
@@ -56,11 +79,11 @@ void Form1::showSegments()
         ui.P[k]->setPalette(pal);
         ui.P[k]->setAutoFillBackground(true);
         ui.P[k]->setText(QString::number(model_.line(k)));
-        ui.P[k]->setAccessibleName(toQString(SegmentNamePattern)
-                                       .arg(QChar(SegmentLetters[k]))
-                                       .arg(k)
-                                       .arg(lit ? toQString(SegmentLitMark) : QString())
-                                       .arg(model_.line(k)));
+        rename(ui.P[k], toQString(SegmentNamePattern)
+                            .arg(QChar(SegmentLetters[k]))
+                            .arg(k)
+                            .arg(lit ? toQString(SegmentLitMark) : QString())
+                            .arg(model_.line(k)));
     }
 }
 

@@ -40,8 +40,8 @@ bool flushed(QTextStream &out)
 void addWindowOptions(QCommandLineParser &parser)
 {
     using platform::cli::tr;
-    parser.addOption(QCommandLineOption(ListOption, tr(u"列出窗口：每行一个窗口的名字和标题。",
-                                                       u"List the windows: each one's id and caption on a line.")));
+    parser.addOption(QCommandLineOption(ListOption, tr(u"列出窗口：每行一个窗口的名字、菜单和标题。",
+                                                       u"List the windows: id, menu and caption of each on a line.")));
     QCommandLineOption window(WindowOption,
                               tr(u"与主窗口一起打开名字为 ID 的窗口（见 --list-windows）。",
                                  u"Open the window ID beside the main window (see --list-windows)."));
@@ -57,6 +57,7 @@ std::optional<int> handleWindowOptions(const QCommandLineParser &parser, std::sp
         for (const LauncherRow &row : rows)
             if (!row.isSeparator())
                 out << QString::fromUtf8(row.id.data(), qsizetype(row.id.size())) << u'\t'
+                    << (row.menu == LauncherMenu::Tools ? "tools" : "system") << u'\t'
                     << platform::toQString(row.caption) << u'\n';
         if (flushed(out))
             return 0;

@@ -3,7 +3,8 @@
 
 #pragma once
 // The command line's options about the launcher's windows:
-//   --list-windows  prints each window's id and caption, one a line;
+//   --list-windows  prints each window's id, menu ("system" or "tools") and
+//                   caption, separated by tabs, one window a line;
 //   --window ID     opens that window beside the main window.
 // The ids are the launcher table's, so scripts, the desktop entry's actions
 // and the program name the windows alike.

@@ -223,6 +223,20 @@ private slots:
         QCOMPARE(dialogs.last().buttons, platform::MsgButtons::Ok);
     }
 
+    // Escape closes the window wherever the focus is, and unloads it.
+    void escapeCloses()
+    {
+        about->showModeless();
+        QVERIFY(QTest::qWaitForWindowActive(about.get()));
+        about->controls().Text1->setFocus();
+        QTest::keyClick(about->controls().Text1, Qt::Key_Escape);
+        QVERIFY(!about->isVisible());
+        QVERIFY(!about->isLoaded());
+        QVERIFY(!about->sweepTimer()->isActive());
+        about->showModeless();
+        QVERIFY(about->isVisible());
+    }
+
     void loadingShowsNoMessage()
     {
         ScriptedDialogs &dialogs = scripted->dialogs;

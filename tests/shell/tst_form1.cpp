@@ -9,6 +9,7 @@
 #include "topmost.h"
 #include "units.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QApplication>
 #include <QClipboard>
@@ -128,6 +129,27 @@ private slots:
         QVERIFY(!menu->isVisible());
     }
 
+    // The controls that say nothing of themselves say what they do when
+    // pointed at; the grey boxes of the key panel too, though disabled.
+    void tooltipsWhereTheWindowHasNoText_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("code box") << "Text1" << "单击复制到剪贴板";
+        QTest::newRow("digits") << "List1" << "单击一个数字，数码管就显示它";
+        QTest::newRow("letters") << "List2" << "单击一个字母，数码管就显示它";
+        QTest::newRow("common cathode") << "Yin" << "共阴：代码的1点亮一段";
+        QTest::newRow("common anode") << "Yang" << "共阳：代码的0点亮一段";
+        QTest::newRow("modifiers") << "Text4" << "按住的修饰键：Shift、Ctrl、Alt";
+        QTest::newRow("function key") << "Text5" << "按下的功能键：F1～F12";
+    }
+    void tooltipsWhereTheWindowHasNoText()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, tip);
+        QCOMPARE(get<QWidget>(control)->toolTip(), tip);
+    }
+
     void segmentClickTogglesAndRewrites()
     {
         QTest::mouseClick(P(0), Qt::LeftButton);
@@ -166,6 +188,11 @@ private slots:
         for (int k = 0; k < 8; ++k)
             wiring += P(k)->text();
         QCOMPARE(wiring, lines);
+        // A screen reader hears each segment's line as it is now.
+        for (int k = 0; k < 8; ++k) {
+            const QString name = QAccessible::queryAccessibleInterface(P(k))->text(QAccessible::Name);
+            QVERIFY2(name.endsWith(QStringLiteral("，口线P1") + lines[k]), qPrintable(name));
+        }
         QVERIFY(!lit(0)); // a right click never toggles
         if (answer == "3") {
             QTest::mouseClick(P(0), Qt::LeftButton);

@@ -38,7 +38,8 @@ private slots:
     {
         const Run r = run({QStringLiteral("--list-windows")});
         QCOMPARE(r.status, std::optional<int>(0));
-        QCOMPARE(r.out, QStringLiteral("about\t关于Tovu... \nblocks\tZintar\nguess\t猜数字\nslide\t拼数字\ngomoku\t五子棋\n"));
+        QCOMPARE(r.out, QStringLiteral("about\tsystem\t关于Tovu... \nblocks\tsystem\tZintar\nguess\tsystem\t猜数字\n"
+                                      "slide\tsystem\t拼数字\ngomoku\tsystem\t五子棋\n"));
         QVERIFY(r.err.isEmpty());
     }
 
