@@ -13,7 +13,6 @@
 #include "placement.h"
 #include "units.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QEvent>
@@ -43,19 +42,8 @@ QColor unlitFill()
 {
     const QColor menuText = platform::toQColor(MenuTextColor);
     const QColor black(0, 0, 0);
-    const bool darkerThanLit = platform::contrastRatio(menuText, black) < platform::contrastRatio(platform::toQColor(Red), black);
-    return darkerThanLit ? menuText : black;
-}
-
-// A new accessible name, told to screen readers: Qt keeps their copy of the
-// old name otherwise, so a bar would go on reading its first port line.
-void rename(QWidget *w, const QString &name)
-{
-    if (w->accessibleName() == name)
-        return;
-    w->setAccessibleName(name);
-    QAccessibleEvent changed(w, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    const QColor lit = platform::toQColor(Red);
+    return platform::contrastRatio(menuText, black) < platform::contrastRatio(lit, black) ? menuText : black;
 }
 
 void checkOnly(QListWidget *list, int i)
@@ -79,11 +67,11 @@ void Form1::showSegments()
         ui.P[k]->setPalette(pal);
         ui.P[k]->setAutoFillBackground(true);
         ui.P[k]->setText(QString::number(model_.line(k)));
-        rename(ui.P[k], toQString(SegmentNamePattern)
-                            .arg(QChar(SegmentLetters[k]))
-                            .arg(k)
-                            .arg(lit ? toQString(SegmentLitMark) : QString())
-                            .arg(model_.line(k)));
+        ui.P[k]->setAccessibleName(toQString(SegmentNamePattern)
+                                       .arg(QChar(SegmentLetters[k]))
+                                       .arg(k)
+                                       .arg(lit ? toQString(SegmentLitMark) : QString())
+                                       .arg(model_.line(k)));
     }
 }
 
