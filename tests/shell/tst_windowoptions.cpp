@@ -2,12 +2,24 @@
 // SPDX-FileCopyrightText: 2026 Tovu
 
 #include "subcommand.h"
-#include "toolboxwindows.h"
 #include "windowoptions.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
 #include <QtTest>
+
+namespace {
+std::unique_ptr<platform::Form> none(Launcher &, platform::Services &, QWidget *) { return nullptr; }
+
+// A table of the launcher's kind: separators, system-menu rows, a tool row.
+constexpr LauncherRow Rows[] = {
+    {1, {}, u""},
+    {0, "about", u"关于Tovu... ", none},
+    {1, {}, u""},
+    {5, "gomoku", u"五子棋", none},
+    {6, "ruler", u"尺子", none, LauncherMenu::Tools},
+};
+} // namespace
 
 // --list-windows and --window ID, read from the launcher's table.
 class TestWindowOptions : public QObject {
@@ -26,7 +38,7 @@ class TestWindowOptions : public QObject {
         if (!parser.parse(QStringList{QStringLiteral("tovu-toolbox")} + args))
             qFatal("not parsed: %s", qPrintable(parser.errorText()));
         QTextStream out(&r.out), err(&r.err);
-        r.status = shell::handleWindowOptions(parser, toolboxWindows(), out, err);
+        r.status = shell::handleWindowOptions(parser, Rows, out, err);
         r.window = shell::requestedWindow(parser);
         return r;
     }
@@ -38,8 +50,7 @@ private slots:
     {
         const Run r = run({QStringLiteral("--list-windows")});
         QCOMPARE(r.status, std::optional<int>(0));
-        QCOMPARE(r.out, QStringLiteral("about\tsystem\t关于Tovu... \nblocks\tsystem\tZintar\nguess\tsystem\t猜数字\n"
-                                      "slide\tsystem\t拼数字\ngomoku\tsystem\t五子棋\n"));
+        QCOMPARE(r.out, QStringLiteral("about\tsystem\t关于Tovu... \ngomoku\tsystem\t五子棋\nruler\ttools\t尺子\n"));
         QVERIFY(r.err.isEmpty());
     }
 
@@ -80,7 +91,7 @@ private slots:
         full.open(QIODevice::ReadOnly); // takes no byte
         QString err;
         QTextStream out(&full), errs(&err);
-        QCOMPARE(shell::handleWindowOptions(parser, toolboxWindows(), out, errs), std::optional<int>(1));
+        QCOMPARE(shell::handleWindowOptions(parser, Rows, out, errs), std::optional<int>(1));
         QCOMPARE(err.count(u'\n'), 1);
     }
 
