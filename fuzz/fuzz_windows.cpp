@@ -1,22 +1,23 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Tovu
 
-// The game windows driven offscreen as a user drives them: keys, clicks and
-// drags at any point of any control, menu commands, ticks of the running
-// timers, and answers to every box they show, decided by the input. The
-// windows are reached only through their class names and Qt's events and
-// objects. Nothing may crash or trip the sanitizers, and every picture box
-// keeps an opaque image of its client size.
+// The launcher's windows (the About window, the games, the tools) driven
+// offscreen as a user drives them: keys, clicks and drags at any point of
+// any control, menu commands, ticks of the running timers, and answers to
+// every box they show, decided by the input. The windows are reached only
+// through the launcher's table and Qt's events and objects. Nothing may
+// crash or trip the sanitizers, and every picture box keeps an opaque image
+// of its client size.
 #include "fuzzcheck.h"
 #include "fuzzinput.h"
 #include "fuzzrandom.h"
 
+#include "beep.h"
+#include "clock.h"
 #include "dialogs.h"
-#include "frmcaishuzi.h"
-#include "frmeluosi.h"
-#include "frmpinshu.h"
-#include "frmwuziqi.h"
+#include "launcher.h"
 #include "picturebox.h"
+#include "services.h"
 
 #include <QAction>
 #include <QApplication>
@@ -109,14 +110,14 @@ QApplication &application()
     return *app;
 }
 
-std::unique_ptr<platform::Form> makeWindow(int which, platform::RandomSource &random)
+// The command number of one of the launcher's windows, chosen by the input.
+int anyWindow(FuzzInput &in, const Launcher &launcher)
 {
-    switch (which) {
-    case 0: return std::make_unique<frmELuoSi>(nullptr, random);
-    case 1: return std::make_unique<frmWuZiQi>();
-    case 2: return std::make_unique<frmCaiShuZi>(random);
-    default: return std::make_unique<frmPinShu>(nullptr, random);
-    }
+    QList<int> commands;
+    for (const LauncherRow &row : launcher.rows())
+        if (!row.isSeparator())
+            commands << row.command;
+    return commands[in.below(int(commands.size()))];
 }
 
 template <typename T>
@@ -242,9 +243,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     dialogs.in = &in;
     platform::setDialogService(&dialogs);
     fuzz::FuzzRandom random(in.hash());
+    platform::Services services{platform::clock(), random, dialogs, platform::beeps()};
     {
-        const std::unique_ptr<platform::Form> window = makeWindow(in.below(4), random);
-        window->showModeless();
+        Launcher launcher(services);
+        const int command = anyWindow(in, launcher);
+        launcher.open(command);
+        platform::Form *const window = launcher.window(command);
         for (int n = 0; n < MaxSteps && !in.done(); ++n) {
             if (!window->isVisible()) {
                 if (!in.flag())
@@ -252,16 +256,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 window->showModeless();
             }
             switch (in.below(6)) {
-            case 0: case 1: key(in, window.get()); break;
-            case 2: case 3: mouse(in, window.get()); break;
-            case 4: menuCommand(in, window.get()); break;
-            default: timerTick(in, window.get()); break;
+            case 0: case 1: key(in, window); break;
+            case 2: case 3: mouse(in, window); break;
+            case 4: menuCommand(in, window); break;
+            default: timerTick(in, window); break;
             }
             if (in.below(4) == 0)
                 QCoreApplication::processEvents();
-            checkPictureBoxes(window.get());
+            checkPictureBoxes(window);
         }
         window->unload();
+        launcher.clear();
     }
     // Deferred deletions and timers' single shots of this run end here.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

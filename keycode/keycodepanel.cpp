@@ -52,6 +52,9 @@ KeyCodePanel::KeyCodePanel(QWidget *parent) : QGroupBox(QStringLiteral("ASCII键
     Text3 = textBox<CodeBox>(this, 1140, 1320, 1755, 315);
     Text4 = nameBox(this, 180, 1740, 2175, 375);
     Text5 = nameBox(this, 2340, 1740, 495, 375);
+    for (auto [box, name] : {std::pair<QWidget *, const char *>{Text6, "Text6"}, {Text2, "Text2"}, {Text3, "Text3"},
+                             {Text4, "Text4"}, {Text5, "Text5"}})
+        box->setObjectName(QLatin1String(name));
     setTabOrder(Text6, Text2);
     setTabOrder(Text2, Text3);
     // Each box reads out as the label beside it; the two name boxes have
@@ -61,6 +64,8 @@ KeyCodePanel::KeyCodePanel(QWidget *parent) : QGroupBox(QStringLiteral("ASCII键
     Text3->setAccessibleName(Label3->text());
     Text4->setAccessibleName(QStringLiteral("修饰键"));
     Text5->setAccessibleName(QStringLiteral("功能键"));
+    Text4->setToolTip(QStringLiteral("按住的修饰键：Shift、Ctrl、Alt"));
+    Text5->setToolTip(QStringLiteral("按下的功能键：F1～F12"));
     for (QLabel *l : {Label1, Label2, Label3})
         l->setAccessibleName(l->text());
     Label1->setBuddy(Text6);

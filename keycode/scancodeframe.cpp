@@ -40,8 +40,9 @@ ScanCodeFrame::ScanCodeFrame(QWidget *parent) : QGroupBox(QStringLiteral("扫描
         box->setObjectName(QStringLiteral("scan_") + caption);
         box->setFont(platform::songTi(12));
         box->setGeometry(platform::twipsRect(BoxLeft, top, BoxWidth, BoxHeight));
+        // Read-only, but Tab reaches it, so its text can be selected and copied.
         box->setReadOnly(true);
-        box->setFocusPolicy(Qt::ClickFocus);
+        box->setFocusPolicy(Qt::StrongFocus);
         box->setAccessibleName(caption);
         box->setText(QStringLiteral("—"));
 

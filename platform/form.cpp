@@ -22,6 +22,14 @@ void Form::showModeless()
     activateWindow();
 }
 
+void Form::load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    formLoad();
+}
+
 bool Form::unload() { return close(); }
 
 void Form::retire(QWidget *root)

@@ -24,6 +24,10 @@ public:
     bool unload();
 
 protected:
+    // Loads the window now, as its first showing would: for a window that is
+    // loaded as it is made.
+    void load();
+
     // Puts every control back to its design state and runs the load handler.
     // Runs before the window is shown.
     virtual void formLoad() {}

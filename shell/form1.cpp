@@ -13,6 +13,7 @@
 #include "scancodeframe.h"
 #include "segmentlabel.h"
 #include "text1menu.h"
+#include "toolsmenu.h"
 #include "topmost.h"
 #include "units.h"
 #include "winapi.h"
@@ -37,14 +38,19 @@ using namespace form1;
 using platform::px;
 using platform::toQString;
 
-Form1::Form1(Launcher *launcher, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      launcher_(launcher)
+Form1::Form1(platform::Services &services, QWidget *parent) : platform::Form(parent), services_(services)
 {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                   | Qt::CustomizeWindowHint);
     setObjectName(QStringLiteral("Form1"));
     buildWindow();
-    formLoad();
+    load();
+}
+
+void Form1::hookLauncher(Launcher &launcher)
+{
+    Module1::HookSystemMenu(this, launcher);
+    addToolsMenu(menuBar_, launcher, this);
 }
 
 Form1::~Form1() = default;
@@ -146,8 +152,8 @@ void Form1::formLoad()
     // Each step stands alone: one that cannot run leaves the others be.
     ui.Frame1->recordStart();
     ShowCode();
-    if (launcher_)
-        Module1::HookSystemMenu(this, *launcher_);
+    // The launcher's entries follow in hookLauncher: the launcher is handed
+    // over once the window exists.
     lcd_.emplace();
     lcd_->NewLCD(ui.Picture1);
     ui.Label4->setText(toQString(StatusIdle));
@@ -172,7 +178,10 @@ void Form1::formLoad()
 
 void Form1::timer2Timer()
 {
-    lcdclock::showTimeOfDay(lcd_, ui.Picture1, timeSource_);
+    lcdclock::TimeSource source = timeSource_;
+    if (!source.now)
+        source.now = [this] { return services_.clock.timeOfDay(); };
+    lcdclock::showTimeOfDay(lcd_, ui.Picture1, source);
 }
 
 // The style draws a check box's frame in a darker shade of the window's
@@ -197,7 +206,7 @@ void Form1::changeEvent(QEvent *event)
         showStatusColour();
         showCheckFrames();
     }
-    QWidget::changeEvent(event);
+    platform::Form::changeEvent(event);
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent *event)

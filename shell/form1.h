@@ -6,11 +6,12 @@
 // key-code panel and the always-on-top switch, with the launcher in its
 // system menu. Controls carry their names as object names for the tests.
 #include "clocktime.h"
+#include "form.h"
 #include "form1controls.h"
 #include "mclcd.h"
 #include "segments.h"
+#include "services.h"
 
-#include <QWidget>
 #include <optional>
 
 class QFocusFrame;
@@ -19,11 +20,18 @@ class QMenuBar;
 class QTimer;
 class Launcher;
 
-class Form1 : public QWidget {
+class Form1 final : public platform::Form {
     Q_OBJECT
 public:
-    explicit Form1(Launcher *launcher, QWidget *parent = nullptr);
+    // Builds and loads the window: the program starts with it.
+    explicit Form1(platform::Services &services, QWidget *parent = nullptr);
     ~Form1() override;
+
+    // Puts the launcher's rows into the system menu, installs the window
+    // procedure that opens their windows and shows the tools menu where the
+    // launcher has tool windows. Once, before the window is shown; the
+    // launcher must outlive the window.
+    void hookLauncher(Launcher &launcher);
 
     const segcalc::SegmentModel &model() const { return model_; }
     // Text1's content exactly as written, lines ended by CRLF.
@@ -37,6 +45,7 @@ public:
     void setTimeSource(lcdclock::TimeSource source) { timeSource_ = std::move(source); }
 
 protected:
+    void formLoad() override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     // A new palette gives the segments the system colours anew.
     void changeEvent(QEvent *event) override;
@@ -50,7 +59,6 @@ private:
     void setReadingOrder();
     void showStatusColour();
     void showCheckFrames();
-    void formLoad();
 
     // Calculator handlers.
     void ShowCode();
@@ -78,5 +86,5 @@ private:
     bool label4Red_ = false;
     std::optional<mcLCD> lcd_;
     lcdclock::TimeSource timeSource_;
-    Launcher *launcher_ = nullptr;
+    platform::Services &services_;
 };

@@ -35,6 +35,17 @@ constexpr std::uint32_t HighlightTextColor = 0x8000000E;
 using namespace form1;
 using platform::toQString;
 
+// An unlit bar takes the menu text's colour, black in the design. Where a
+// palette makes that lighter than the lit red (dark and high-contrast
+// themes), the digit would read inverted: there an unlit bar is black.
+QColor unlitFill()
+{
+    const QColor menuText = platform::toQColor(MenuTextColor);
+    const QColor black(0, 0, 0);
+    const QColor lit = platform::toQColor(Red);
+    return platform::contrastRatio(menuText, black) < platform::contrastRatio(lit, black) ? menuText : black;
+}
+
 void checkOnly(QListWidget *list, int i)
 {
     for (int j = 0; j < list->count(); ++j)
@@ -47,7 +58,7 @@ void Form1::showSegments()
     for (int k = 0; k < segcalc::SegmentCount; ++k) {
         const bool lit = model_.isLit(k);
         QPalette pal = ui.P[k]->palette();
-        const QColor fill = platform::toQColor(lit ? Red : MenuTextColor);
+        const QColor fill = lit ? platform::toQColor(Red) : unlitFill();
         pal.setColor(QPalette::Window, fill);
         // The port line in the highlighted-text colour wherever that reads on
         // the bar; the bars' colours are the window's own.
@@ -90,7 +101,7 @@ void Form1::pMouseDown(int k, Qt::MouseButton button)
 {
     if (button != Qt::RightButton)
         return;
-    const QString answer = platform::inputBox(this, toQString(LinePrompt), toQString(LineTitle));
+    const QString answer = services_.dialogs.input(this, {toQString(LinePrompt), toQString(LineTitle), {}});
     if (!model_.assignLine(k, answer))
         return;
     ShowCode();
@@ -191,5 +202,5 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         listClick(list, list->currentRow());
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return platform::Form::eventFilter(watched, event);
 }

@@ -128,12 +128,15 @@ void Form1Controls::buildCodeRow()
     for (QPushButton *b : {Yin, Yang})
         b->setCheckable(true);
     Yin->setChecked(true);
+    Yin->setToolTip(platform::toQString(CommonCathodeTip));
+    Yang->setToolTip(platform::toQString(CommonAnodeTip));
 
     Text1 = platform::make<QPlainTextEdit>(Frame2, Text1Place);
     Text1->setReadOnly(true);
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setToolTip(platform::toQString(CodeTip));
 
     Check2 = platform::make<QCheckBox>(Frame2, Check2Place);
     growAboutCentre(Check2);
@@ -143,6 +146,8 @@ void Form1Controls::buildLists()
 {
     List1 = platform::make<QListWidget>(Frame2, List1Place);
     List2 = platform::make<QListWidget>(Frame2, List2Place);
+    List1->setToolTip(platform::toQString(DigitListTip));
+    List2->setToolTip(platform::toQString(LetterListTip));
     for (QListWidget *list : {List1, List2}) {
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setTextElideMode(Qt::ElideNone);

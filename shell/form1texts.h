@@ -19,6 +19,11 @@ inline constexpr std::u16string_view TopmostCaption = u"始终在窗口的最前
 inline constexpr std::u16string_view NoTopmostTip = u"此桌面不允许程序让窗口始终在最前面";
 
 inline constexpr std::u16string_view CodeName = u"数码管代码";
+inline constexpr std::u16string_view CodeTip = u"单击复制到剪贴板";
+inline constexpr std::u16string_view DigitListTip = u"单击一个数字，数码管就显示它";
+inline constexpr std::u16string_view LetterListTip = u"单击一个字母，数码管就显示它";
+inline constexpr std::u16string_view CommonCathodeTip = u"共阴：代码的1点亮一段";
+inline constexpr std::u16string_view CommonAnodeTip = u"共阳：代码的0点亮一段";
 inline constexpr std::u16string_view DigitListName = u"数字";
 inline constexpr std::u16string_view LetterListName = u"字母";
 // A segment bar's name: its letter, its index, 段, the lit mark when lit,

@@ -3,14 +3,15 @@
 
 #include "frmabout.h"
 
+#include "aboutcontrols.h"
 #include "abouttexts.h"
+#include "escape.h"
 #include "placement.h"
 #include "topmost.h"
 #include "units.h"
 #include "windowtitle.h"
 
 #include <QFontInfo>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -22,11 +23,6 @@
 #include <cmath>
 
 namespace {
-
-// The box fills the window but for a strip on the right.
-constexpr platform::Place Text1Place{"", {0, 0, 6855, 3735}, {}, {}, about::TextName};
-constexpr int WindowWidth = 6885;
-constexpr int WindowHeight = 3735;
 
 constexpr int SweepInterval = 300;
 
@@ -63,26 +59,6 @@ QIcon aboutIcon()
     return icon;
 }
 
-// The box draws everything within the bounds of what a paint event asks for;
-// a repaint of two distant lines draws each line on its own instead.
-class SweepBox final : public QTextEdit {
-public:
-    using QTextEdit::QTextEdit;
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        if (event->region().rectCount() <= 1) {
-            QTextEdit::paintEvent(event);
-            return;
-        }
-        for (const QRect &area : event->region()) {
-            QPaintEvent part(area);
-            QTextEdit::paintEvent(&part);
-        }
-    }
-};
-
 } // namespace
 
 QString frmAbout::designText()
@@ -94,7 +70,7 @@ QString frmAbout::designText()
     return text;
 }
 
-frmAbout::frmAbout(QWidget *mainWindow) : mainWindow_(mainWindow)
+frmAbout::frmAbout(platform::Services &services, QWidget *parent) : platform::Form(parent), services_(services)
 {
     // A fixed dialog frame without minimise or maximise button; a tool
     // window stays out of the taskbar.
@@ -102,45 +78,19 @@ frmAbout::frmAbout(QWidget *mainWindow) : mainWindow_(mainWindow)
                    | Qt::WindowCloseButtonHint);
     platform::setPlainWindowTitle(this, platform::toQString(about::Caption));
     setWindowIcon(aboutIcon());
-    setFixedSize(platform::px(WindowWidth), platform::px(WindowHeight));
-    buildText1();
-    connect(Text1, &QTextEdit::textChanged, this, &frmAbout::Text1_Change);
+    setFixedSize(platform::px(about::WindowWidth), platform::px(about::WindowHeight));
+    ui.build(this);
+    platform::closeOnEscape(this);
+    connect(ui.Text1, &QTextEdit::textChanged, this, &frmAbout::Text1_Change);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(SweepInterval);
     connect(Timer1, &QTimer::timeout, this, &frmAbout::tick);
 }
 
-// The box keeps its place, font and colours across loads; each load puts
-// the design text back.
-void frmAbout::buildText1()
-{
-    Text1 = platform::applyPlace(new SweepBox(this), Text1Place);
-    Text1->setReadOnly(true);
-    Text1->setAcceptRichText(false);
-    Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    QFont font(QStringLiteral("宋体"));
-    font.setPointSizeF(14.25);
-    Text1->setFont(font);
-    Text1->setTabStopDistance(5 * Text1->fontMetrics().horizontalAdvance(u'0'));
-    Text1->document()->setDocumentMargin(2);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette pal = Text1->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        pal.setColor(group, QPalette::Base, platform::toQColor(0x00000000));
-        pal.setColor(group, QPalette::Text, platform::toQColor(0x0000FF00));
-        // The selection stays visible while the box lacks the focus.
-        pal.setColor(group, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
-        pal.setColor(group, QPalette::HighlightedText,
-                     pal.color(QPalette::Active, QPalette::HighlightedText));
-    }
-    Text1->setPalette(pal);
-}
-
 QString frmAbout::text1() const
 {
-    QString t = Text1->toPlainText();
+    QString t = ui.Text1->toPlainText();
     t.replace(u'\n', QStringLiteral("\r\n"));
     return t;
 }
@@ -150,7 +100,7 @@ void frmAbout::formLoad()
     Timer1->stop();
     {
         // The design text is where the box starts, not a change to guard against.
-        const QSignalBlocker quiet(Text1);
+        const QSignalBlocker quiet(ui.Text1);
         showText(designText());
     }
     select(0, 0, text1());
@@ -177,18 +127,18 @@ void frmAbout::formUnload()
 // ever moves it.
 void frmAbout::showText(const QString &text)
 {
-    Text1->setPlainText(forBox(text));
-    const int blocks = Text1->document()->blockCount();
-    const int room = Text1->contentsRect().height() - 2 * int(Text1->document()->documentMargin());
+    ui.Text1->setPlainText(forBox(text));
+    const int blocks = ui.Text1->document()->blockCount();
+    const int room = ui.Text1->contentsRect().height() - 2 * int(ui.Text1->document()->documentMargin());
     QTextBlockFormat lines;
-    lines.setLineHeight(std::min<qreal>(std::ceil(QFontInfo(Text1->font()).pixelSize() * 1.15),
+    lines.setLineHeight(std::min<qreal>(std::ceil(QFontInfo(ui.Text1->font()).pixelSize() * 1.15),
                                         blocks > 0 ? room / blocks : room),
                         QTextBlockFormat::FixedHeight);
-    QTextCursor all(Text1->document());
+    QTextCursor all(ui.Text1->document());
     all.select(QTextCursor::Document);
     all.mergeBlockFormat(lines);
     // The sweep repaints a line or two every tick: keeping their shaped
     // glyphs spares shaping them again for every repaint.
-    for (QTextBlock b = Text1->document()->begin(); b.isValid(); b = b.next())
+    for (QTextBlock b = ui.Text1->document()->begin(); b.isValid(); b = b.next())
         b.layout()->setCacheEnabled(true);
 }

@@ -121,7 +121,7 @@ void frmAbout::select(int start, int length, const QString &text)
         i = std::clamp(i, 0, int(text.size()));
         return i - int(QStringView(text).first(i).count(u'\r'));
     };
-    const QTextCursor was = Text1->textCursor();
+    const QTextCursor was = ui.Text1->textCursor();
     QTextCursor c = was;
     // Each move of the cursor works out its x on the line again; the growing
     // half of the sweep keeps its anchor.
@@ -134,16 +134,16 @@ void frmAbout::select(int start, int length, const QString &text)
     // only one character changes. Its own repaints are held back while it
     // takes the new cursor, and just the changed lines are repainted; a
     // scroll on the way repaints everything.
-    QWidget *view = Text1->viewport();
+    QWidget *view = ui.Text1->viewport();
     const bool held = view->testAttribute(Qt::WA_UpdatesDisabled);
-    const QPoint scroll(Text1->horizontalScrollBar()->value(), Text1->verticalScrollBar()->value());
+    const QPoint scroll(ui.Text1->horizontalScrollBar()->value(), ui.Text1->verticalScrollBar()->value());
     view->setAttribute(Qt::WA_UpdatesDisabled, true);
-    Text1->setTextCursor(c);
+    ui.Text1->setTextCursor(c);
     view->setAttribute(Qt::WA_UpdatesDisabled, held);
-    if (scroll != QPoint(Text1->horizontalScrollBar()->value(), Text1->verticalScrollBar()->value()))
+    if (scroll != QPoint(ui.Text1->horizontalScrollBar()->value(), ui.Text1->verticalScrollBar()->value()))
         view->update();
     else
-        view->update(selectionChange(Text1, was, Text1->textCursor()));
+        view->update(selectionChange(ui.Text1, was, ui.Text1->textCursor()));
 }
 
 void frmAbout::Text1_Change()
@@ -153,6 +153,6 @@ void frmAbout::Text1_Change()
     if (text1() == OrigText)
         return;
     showText(OrigText);
-    platform::msgBox(this, platform::toQString(about::NoChanges),
-                     platform::MsgButtons::Ok, platform::MsgIcon::Question, QString());
+    services_.dialogs.message(this, {platform::toQString(about::NoChanges), QString(), platform::MsgButtons::Ok,
+                                     platform::MsgIcon::Question});
 }

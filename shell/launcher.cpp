@@ -5,15 +5,33 @@
 
 #include "toolboxwindows.h"
 
+#include <algorithm>
 #include <limits>
 
-Launcher::Launcher() : Launcher(toolboxWindows()) {}
+Launcher::Launcher(platform::Services &services) : Launcher(toolboxWindows(), services) {}
 
-Launcher::Launcher(std::span<const LauncherRow> rows) : rows_(rows)
+Launcher::Launcher(std::span<const LauncherRow> rows, platform::Services &services)
+    : rows_(rows), services_(services)
 {
-    for (const LauncherRow &row : rows_)
-        if (!row.isSeparator())
-            entries_[row.command] = Entry{row.make, nullptr};
+    for (const LauncherRow &row : rows_) {
+        if (row.isSeparator())
+            continue;
+        entries_[row.command] = Entry{[make = row.make](Launcher &launcher, QWidget *mainWindow) {
+                                          return make(launcher, launcher.services(), mainWindow);
+                                      },
+                                      nullptr};
+    }
+}
+
+const LauncherRow *Launcher::row(std::string_view id) const
+{
+    const auto it = std::ranges::find_if(rows_, [id](const LauncherRow &r) { return !r.isSeparator() && r.id == id; });
+    return it == rows_.end() ? nullptr : &*it;
+}
+
+bool Launcher::hasTools() const
+{
+    return std::ranges::any_of(rows_, [](const LauncherRow &r) { return r.menu == LauncherMenu::Tools; });
 }
 
 bool Launcher::opens(std::uintptr_t command) const

@@ -6,6 +6,8 @@
 #include "form1.h"
 #include "launcher.h"
 #include "subcommands.h"
+#include "toolboxwindows.h"
+#include "windowoptions.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -65,6 +67,7 @@ void addOptions(QCommandLineParser &parser)
     parser.addOptions({{{QStringLiteral("h"), QStringLiteral("help")}, {}},
                        {QStringLiteral("help-all"), {}},
                        {{QStringLiteral("v"), QStringLiteral("version")}, {}}});
+    shell::addWindowOptions(parser);
     for (const QtOption &o : qtOptions) {
         QCommandLineOption option(QString::fromLatin1(o.name));
         if (o.valueName)
@@ -89,6 +92,10 @@ QString helpText(bool withQtOptions)
     text += optionLine(QStringLiteral("-h, --help"), tr(u"显示这份帮助", u"Displays help on commandline options."));
     text += optionLine(QStringLiteral("--help-all"), tr(u"显示帮助，连同 Qt 的选项", u"Displays help including Qt specific options."));
     text += optionLine(QStringLiteral("-v, --version"), tr(u"显示版本", u"Displays version information."));
+    text += optionLine(QStringLiteral("--list-windows"), tr(u"列出窗口：每行一个窗口的名字、菜单和标题",
+                                                          u"Lists the windows: id, menu and caption of each on a line."));
+    text += optionLine(QStringLiteral("--window <ID>"), tr(u"与主窗口一起打开名字为 ID 的窗口",
+                                                          u"Opens the window ID beside the main window."));
     if (withQtOptions) {
         for (const QtOption &o : qtOptions) {
             const QString name = QStringLiteral("--") + QLatin1String(o.name);
@@ -116,8 +123,8 @@ int print(std::FILE *stream, const QString &text, int status)
 
 // Handles the command line before a display is needed. Returns the exit
 // status when the program is done with it, or nothing to go on and open
-// the main window.
-std::optional<int> handleCommandLine(int argc, char *argv[])
+// the main window, and with it the window that --window names.
+std::optional<int> handleCommandLine(int argc, char *argv[], std::optional<QString> &window)
 {
     QStringList args;
     for (int i = 0; i < argc; ++i)
@@ -148,6 +155,10 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
         return print(stdout, helpText(false), 0);
     if (parser.isSet(QStringLiteral("version")))
         return print(stdout, QStringLiteral("%1 %2\n").arg(QLatin1String(programName), QLatin1String(TOOLBOX_VERSION)), 0);
+    QTextStream out(stdout), err(stderr);
+    if (const auto status = shell::handleWindowOptions(parser, toolboxWindows(), out, err))
+        return status;
+    window = shell::requestedWindow(parser);
     return std::nullopt;
 }
 
@@ -155,7 +166,8 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    if (const auto status = handleCommandLine(argc, argv))
+    std::optional<QString> window;
+    if (const auto status = handleCommandLine(argc, argv, window))
         return *status;
 
     // The windows repaint a few small areas several times a second. Through
@@ -182,8 +194,11 @@ int main(int argc, char *argv[])
     Launcher launcher;
     int status = 0;
     {
-        Form1 form(&launcher);
+        Form1 form(launcher.services());
+        form.hookLauncher(launcher);
         form.show();
+        if (const LauncherRow *row = window ? launcher.row(window->toStdString()) : nullptr)
+            launcher.open(row->command, &form);
         status = app.exec();
         launcher.clear();
     }

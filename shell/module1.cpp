@@ -43,7 +43,8 @@ void HookSystemMenu(QWidget *form, Launcher &launcher)
     new LauncherLink(form, launcher);
     if (HMENU menu = GetSystemMenu(form, false)) {
         for (const LauncherRow &row : launcher.rows())
-            AppendMenuA(menu, row.isSeparator() ? MF_SEPARATOR : MF_STRING, std::uintptr_t(row.command),
+            if (row.menu == LauncherMenu::System)
+                AppendMenuA(menu, row.isSeparator() ? MF_SEPARATOR : MF_STRING, std::uintptr_t(row.command),
                         toQString(row.caption));
     }
     OldWndProc = SetWindowLongA(form, GWL_WNDPROC, reinterpret_cast<std::intptr_t>(&SysMenuProc));

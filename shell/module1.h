@@ -17,10 +17,11 @@ namespace Module1 {
 // The window procedure that SysMenuProc replaced and forwards to.
 extern std::intptr_t OldWndProc;
 
-// The launcher's command numbers; both separators carry 1.
-enum Command : int { About = 0, Separator = 1, Blocks = 2, Guess = 3, Slide = 4, Gomoku = 5 };
+// The command number of the separators; the windows' numbers are in the
+// launcher's table (toolboxwindows.cpp).
+inline constexpr int Separator = 1;
 
-// Appends the launcher's rows to form's system menu and installs SysMenuProc
+// Appends the launcher's system-menu rows to form's system menu and installs SysMenuProc
 // as its window procedure. The launcher must outlive the window.
 void HookSystemMenu(QWidget *form, Launcher &launcher);
 

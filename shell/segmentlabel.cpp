@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr int ChosenRingWidth = 2;
+
 // The focus ring: two pixels wide, in a colour that reads on the fill.
 void drawFocusRing(QPainter &p, const QRect &inside, const QColor &fill)
 {
@@ -105,6 +107,14 @@ void FlatColourButton::paintEvent(QPaintEvent *)
     if (down) {
         p.setPen(dark);
         p.drawRect(r.adjusted(1, 1, -2, -2));
+    }
+    // The chosen button of the pair wears a ring in its caption's colour,
+    // which reads on the face in every palette, as the bevel alone does not.
+    if (isChecked()) {
+        p.setPen(QPen(captionColour(), ChosenRingWidth));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(r).adjusted(2 + ChosenRingWidth / 2.0, 2 + ChosenRingWidth / 2.0,
+                                      -2 - ChosenRingWidth / 2.0, -2 - ChosenRingWidth / 2.0));
     }
     p.setPen(captionColour());
     p.setFont(font());

@@ -8,43 +8,55 @@
 #include "frmeluosi.h"
 #include "frmpinshu.h"
 #include "frmwuziqi.h"
-#include "module1.h"
 
 #include <QPointer>
 
+#include <type_traits>
+
 namespace {
 
-using Module1::Command;
+using Menu = LauncherMenu;
 
+// A window made with the services and no parent: the launcher's windows
+// have no owner.
 template <typename W>
-std::unique_ptr<platform::Form> make(Launcher &, QWidget *)
+std::unique_ptr<platform::Form> make(Launcher &, platform::Services &services, QWidget *)
 {
-    return std::make_unique<W>();
+    if constexpr (std::is_constructible_v<W, platform::Services &>)
+        return std::make_unique<W>(services);
+    else // a window that still takes its services one by one uses the real ones
+        return std::make_unique<W>();
 }
 
-std::unique_ptr<platform::Form> makeAbout(Launcher &, QWidget *mainWindow)
+std::unique_ptr<platform::Form> makeAbout(Launcher &, platform::Services &services, QWidget *mainWindow)
 {
-    return std::make_unique<frmAbout>(mainWindow);
+    auto form = std::make_unique<frmAbout>(services);
+    form->setMainWindow(mainWindow);
+    return form;
 }
 
 // The number game's help entry opens the About window.
-std::unique_ptr<platform::Form> makeGuess(Launcher &launcher, QWidget *mainWindow)
+std::unique_ptr<platform::Form> makeGuess(Launcher &launcher, platform::Services &services, QWidget *mainWindow)
 {
-    auto form = std::make_unique<frmCaiShuZi>();
-    form->setAboutHandler([&launcher, main = QPointer<QWidget>(mainWindow)] {
-        launcher.open(Command::About, main);
+    auto form = make<frmCaiShuZi>(launcher, services, mainWindow);
+    static_cast<frmCaiShuZi &>(*form).setAboutHandler([&launcher, main = QPointer<QWidget>(mainWindow)] {
+        if (const LauncherRow *about = launcher.row("about"))
+            launcher.open(about->command, main);
     });
     return form;
 }
 
+// {command number, id, caption, make, menu}. The system menu's rows keep
+// their numbers and order; a tool window takes the next free number and
+// Menu::Tools.
 constexpr LauncherRow Rows[] = {
-    {Command::Separator, u""},
-    {Command::About, u"关于Tovu... ", makeAbout},
-    {Command::Separator, u""},
-    {Command::Blocks, u"Zintar", make<frmELuoSi>},
-    {Command::Guess, u"猜数字", makeGuess},
-    {Command::Slide, u"拼数字", make<frmPinShu>},
-    {Command::Gomoku, u"五子棋", make<frmWuZiQi>},
+    {1, {}, u""},
+    {0, "about", u"关于Tovu... ", makeAbout},
+    {1, {}, u""},
+    {2, "blocks", u"Zintar", make<frmELuoSi>},
+    {3, "guess", u"猜数字", makeGuess},
+    {4, "slide", u"拼数字", make<frmPinShu>},
+    {5, "gomoku", u"五子棋", make<frmWuZiQi>},
 };
 
 } // namespace

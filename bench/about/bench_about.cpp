@@ -15,7 +15,8 @@ namespace {
 void sweepTick(benchmark::State &state)
 {
     QWidget mainWindow;
-    frmAbout about(&mainWindow);
+    frmAbout about(platform::systemServices());
+    about.setMainWindow(&mainWindow);
     about.showModeless();
     QApplication::processEvents();
     for (auto _ : state) {

@@ -4,10 +4,15 @@
 # from its system menu (open_window, tests/e2e/xsession.sh). Needs
 # tests/e2e/xsession.sh sourced and start_app run.
 
-# open_all [NAMES...]: all five windows, or the ones named.
+# open_all [NAMES...]: every window of the program's list (the About window
+# last), or the ones named.
 open_all() {
     local name names=("$@")
-    [ ${#names[@]} -gt 0 ] || names=(blocks guess slide gomoku about)
+    load_windows || return 1
+    if [ ${#names[@]} -eq 0 ]; then
+        for name in "${WINDOWS[@]}"; do [ "$name" = about ] || names+=("$name"); done
+        names+=(about)
+    fi
     for name in "${names[@]}"; do
         [ "$name" = none ] && continue
         # A game may greet the player with a question; Return answers it.

@@ -65,7 +65,7 @@ while :; do
     if [ $((events % 200)) -eq 0 ]; then
         for name in "${windows[@]}"; do
             [ "$name" = about ] && continue
-            xdotool search --onlyvisible --pid "$app_pid" --name "${TITLE[$name]}" >/dev/null 2>&1 || open_window "$name" >/dev/null 2>&1
+            window_open "$name" || open_window "$name" >/dev/null 2>&1
         done
     fi
 done

@@ -8,6 +8,10 @@ Usage: atspi_names.py PID names TITLE...   every focusable object of each
                                             expression) has a name of its own
        atspi_names.py PID menu KEY         the entries of the menu that KEY
                                             opens
+       atspi_names.py PID renames STEP...  the new names that screen readers
+                                            are told of while xdotool runs
+                                            each step (its arguments), one
+                                            by one
 """
 import re
 import subprocess
@@ -82,14 +86,37 @@ def menu_entries(key):
     return entries
 
 
+def renames(keys):
+    names = []
+
+    def renamed(event):
+        if event.host_application is not None and event.host_application.get_process_id() == pid_of_app:
+            names.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(renamed, "object:property-change:accessible-name")
+    for i, key in enumerate(keys):
+        GLib.timeout_add(300 + 700 * i, lambda k=key: subprocess.call(["xdotool", *k.split()]) and False)
+    GLib.timeout_add(300 + 700 * len(keys) + 1500, lambda: pyatspi.Registry.stop() or False)
+    pyatspi.Registry.start()
+    return names
+
+
+pid_of_app = None
+
+
 def main():
+    global pid_of_app
     pid, mode = int(sys.argv[1]), sys.argv[2]
+    pid_of_app = pid
     app = application(pid)
     if mode == "names":
         faults = check_names(app, sys.argv[3:])
         for f in faults:
             print("FAIL:", f)
         sys.exit(1 if faults else 0)
+    if mode == "renames":
+        print("\n".join(renames(sys.argv[3:])))
+        sys.exit(0)
     entries = menu_entries(sys.argv[3])
     print("\n".join(entries))
     sys.exit(0 if entries else 1)

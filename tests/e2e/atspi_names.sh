@@ -30,12 +30,24 @@ echo "$entries" | grep -q '复制' || fail "the context menu reads: $entries"
 ! echo "$entries" | grep -Eqi 'copy|paste|select all' || fail "the context menu reads: $entries"
 xdotool key Escape
 
-for name in about blocks guess slide gomoku; do
-    open_window "$name" >/dev/null || fail "no window $name"
+# A rewiring: a right click on segment a gives it line 3 and d line 0, and a
+# screen reader is told both new names.
+xdotool windowfocus --sync "$win"
+renamed=$(reader renames "mousemove --window $win 57 $((height - 338)) click 3" "type 3" "key Return") \
+    || fail "no names read"
+echo "$renamed" | grep -qx 'a0段，口线P13' || fail "segment a was not renamed: $renamed"
+echo "$renamed" | grep -qx 'd3段，口线P10' || fail "segment d was not renamed: $renamed"
+
+# Every window of the program's list, each found by the title it shows.
+load_windows || fail "the program lists no windows"
+titles=('^常用工具集锦$')
+for name in "${WINDOWS[@]}"; do
+    id=$(open_window "$name") || fail "no window $name"
+    titles+=("^$(xdotool getwindowname "$id" | sed 's/[][\\.^$*+?(){}|]/\\&/g')\$")
 done
 
 sleep 1
-reader names '^常用工具集锦$' '^关于我的应用程序$' '^Zintar' '^猜数字$' '^(拼数字|移动数字)$' '^五子棋$' || fail "controls without a name of their own"
+reader names "${titles[@]}" || fail "controls without a name of their own"
 
 kill -0 "$app_pid" || fail "the program ended"
 echo "atspi_names: passed"

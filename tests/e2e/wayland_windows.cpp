@@ -26,7 +26,8 @@ private slots:
     void startsWithoutClaimingTheTopmostBand()
     {
         Launcher launcher;
-        Form1 form(&launcher);
+        Form1 form(launcher.services());
+        form.hookLauncher(launcher);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto *check1 = form.findChild<QCheckBox *>(QStringLiteral("Check1"));
@@ -34,7 +35,10 @@ private slots:
         QVERIFY(!check1->isEnabled());
         QVERIFY(!check1->toolTip().isEmpty());
 
-        for (int command : {Module1::About, Module1::Blocks, Module1::Guess, Module1::Slide, Module1::Gomoku}) {
+        for (const LauncherRow &row : launcher.rows()) {
+            if (row.isSeparator())
+                continue;
+            const int command = row.command;
             platform::SendMessage(&form, platform::WM_SYSCOMMAND, platform::WPARAM(command), 0);
             QWidget *window = launcher.window(command);
             QVERIFY2(window, qPrintable(QString::number(command)));

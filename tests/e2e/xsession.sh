@@ -51,8 +51,11 @@ start_x() {
     return 1
 }
 
-# start_app PROGRAM: starts it as a user would and records its pid in app_pid.
+# start_app [env VAR=VALUE...] PROGRAM: starts it as a user would and
+# records its pid in app_pid and the program in app_program.
+WINDOWS=()
 start_app() {
+    app_program=${*: -1}
     XDG_RUNTIME_DIR=$(mktemp -d) XDG_CONFIG_HOME=$(mktemp -d) "$@" >"$TOOLBOX_E2E_ARTIFACTS/tovu-toolbox-e2e.log" 2>&1 &
     app_pid=$!
     pids+=("$app_pid")
@@ -90,21 +93,59 @@ click() {
 
 has_above() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 
-# Rows of the menu 系统: 移动 关闭 关于 Zintar 猜数字 拼数字 五子棋 (separators are skipped).
-declare -A MENU_ROW=([about]=2 [blocks]=3 [guess]=4 [slide]=5 [gomoku]=6)
-declare -A TITLE=([about]='^关于我的应用程序$' [blocks]='^Zintar' [guess]='^猜数字' [slide]='拼数字|移动数字' [gomoku]='五子棋')
+# load_windows: the program's windows in menu order, from its --list-windows:
+# WINDOWS (their ids), MENU_KEY (the menu's shortcut) and MENU_ROW (the
+# entry's row in its menu, counted from 0 without separators; the system menu
+# begins with 移动 and 关闭).
+load_windows() {
+    local id menu caption system=2 tools=0
+    WINDOWS=()
+    declare -gA MENU_KEY=() MENU_ROW=() WINDOW_XID=()
+    while IFS=$'\t' read -r id menu caption; do
+        WINDOWS+=("$id")
+        if [ "$menu" = tools ]; then
+            MENU_KEY[$id]=alt+t MENU_ROW[$id]=$tools
+            tools=$((tools + 1))
+        else
+            MENU_KEY[$id]=alt+s MENU_ROW[$id]=$system
+            system=$((system + 1))
+        fi
+    done < <("$app_program" --list-windows)
+    [ ${#WINDOWS[@]} -gt 0 ]
+}
+
+visible_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | sort; }
+
+# window_open NAME: whether the window that open_window opened is showing.
+window_open() {
+    [ -n "${WINDOW_XID[$1]:-}" ] && visible_windows | grep -qx "${WINDOW_XID[$1]}"
+}
 
 main_window() { find_window '^常用工具集锦$'; }
 
-# open_window NAME: chooses its entry from the main window's menu 系统 and
-# prints the id of the window it opened.
+# open_window NAME: chooses its entry from the main window's menu and prints
+# the X id of the window it opened (or brought to the front).
 open_window() {
-    local main
+    local main before id
+    [ ${#WINDOWS[@]} -gt 0 ] || load_windows || return 1
+    [ -n "${MENU_ROW[$1]:-}" ] || { echo "no window $1" >&2; return 1; }
     main=$(main_window) || return 1
+    before=$(visible_windows)
     xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-    xdotool key --clearmodifiers alt+s
+    xdotool key --clearmodifiers "${MENU_KEY[$1]}"
     sleep 0.3
     for _ in $(seq "${MENU_ROW[$1]}"); do xdotool key Down; done
     xdotool key Return
-    find_window "${TITLE[$1]}"
+    for _ in $(seq 200); do
+        id=$(comm -13 <(echo "$before") <(visible_windows) | head -n1)
+        [ -z "$id" ] && window_open "$1" && id=${WINDOW_XID[$1]}
+        if [ -n "$id" ]; then
+            WINDOW_XID[$1]=$id
+            echo "$id"
+            return 0
+        fi
+        kill -0 "$app_pid" 2>/dev/null || return 1
+        sleep 0.05
+    done
+    return 1
 }

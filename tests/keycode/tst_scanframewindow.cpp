@@ -16,7 +16,8 @@ private slots:
     void besideThePanel()
     {
         Launcher launcher;
-        Form1 form(&launcher);
+        Form1 form(launcher.services());
+        form.hookLauncher(launcher);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto *panel = form.findChild<keycode::KeyCodePanel *>(QStringLiteral("Frame1"));

@@ -21,7 +21,7 @@
 // The main window with its launcher, made anew for each test.
 struct Window {
     Launcher launcher;
-    Form1 form{&launcher};
+    Form1 form{launcher.services()};
 
     template <typename T> T *control(const QString &name)
     {

@@ -4,7 +4,7 @@
 #include "frmabout.h"
 
 #include "fonts.h"
-#include "scripteddialogs.h"
+#include "scriptedservices.h"
 #include "topmost.h"
 #include "windowtitle.h"
 
@@ -22,7 +22,7 @@ namespace {
 // What the box shows selected, in the text's own line breaks.
 QString shownSelection(const frmAbout &about)
 {
-    return about.Text1->textCursor().selectedText().replace(QChar::ParagraphSeparator,
+    return about.controls().Text1->textCursor().selectedText().replace(QChar::ParagraphSeparator,
                                                             QStringLiteral("\r\n"));
 }
 
@@ -44,12 +44,15 @@ private slots:
     void init()
     {
         mainWindow = std::make_unique<QWidget>();
-        about = std::make_unique<frmAbout>(mainWindow.get());
+        scripted = std::make_unique<ScriptedServices>();
+        about = std::make_unique<frmAbout>(scripted->services);
+        about->setMainWindow(mainWindow.get());
     }
     void cleanup()
     {
         about.reset();
         mainWindow.reset();
+        scripted.reset();
     }
 
     // All eleven lines stay in view for the whole sweep: the box neither
@@ -58,8 +61,8 @@ private slots:
     {
         about->showModeless();
         QVERIFY(QTest::qWaitForWindowExposed(about.get()));
-        about->Timer1->stop();
-        QTextEdit *box = about->Text1;
+        about->sweepTimer()->stop();
+        QTextEdit *box = about->controls().Text1;
         const QRect view = box->viewport()->rect();
         const int L = int(frmAbout::designText().size());
         for (int tick = 0; tick < 2 * (L + 1); ++tick) {
@@ -87,11 +90,11 @@ private slots:
         about->showModeless();
         QCOMPARE(platform::plainWindowTitle(about.get()), QStringLiteral("关于我的应用程序"));
         QCOMPARE(about->size(), QSize(459, 249));
-        QCOMPARE(about->Text1->geometry(), QRect(0, 0, 457, 249));
-        QVERIFY(about->Text1->isReadOnly());
+        QCOMPARE(about->controls().Text1->geometry(), QRect(0, 0, 457, 249));
+        QVERIFY(about->controls().Text1->isReadOnly());
         QVERIFY(!about->windowIcon().isNull());
-        QCOMPARE(about->Timer1->interval(), 300);
-        QVERIFY(about->Timer1->isActive());
+        QCOMPARE(about->sweepTimer()->interval(), 300);
+        QVERIFY(about->sweepTimer()->isActive());
     }
 
     // Tick k of a cycle of 2 * (151 + 1) shows [0, k - 1) while growing,
@@ -147,13 +150,13 @@ private slots:
         QFETCH(QString, family);
         if (!QFontDatabase::families().contains(family) && QFont::substitutes(family).isEmpty())
             QSKIP("font not installed");
-        QFont font = about->Text1->font();
+        QFont font = about->controls().Text1->font();
         font.setFamily(family);
-        about->Text1->setFont(font);
+        about->controls().Text1->setFont(font);
         about->showModeless();
         QVERIFY(QTest::qWaitForWindowActive(about.get()));
-        about->Text1->setFocus();
-        QVERIFY(about->Text1->hasFocus());
+        about->controls().Text1->setFocus();
+        QVERIFY(about->controls().Text1->hasFocus());
         const int cycle = 2 * (int(frmAbout::designText().size()) + 1);
         for (int i = 0; i <= cycle; ++i) {
             about->tick();
@@ -180,7 +183,7 @@ private slots:
         QVERIFY(about->unload());
         QVERIFY(platform::wantsTopmost(mainWindow.get()));
         QVERIFY(!platform::wantsTopmost(about.get()));
-        QVERIFY(!about->Timer1->isActive());
+        QVERIFY(!about->sweepTimer()->isActive());
     }
 
     void reopeningRestartsTheSweep()
@@ -207,12 +210,12 @@ private slots:
     {
         QFETCH(bool, replace);
         about->showModeless();
-        ScriptedDialogs dialogs;
+        ScriptedDialogs &dialogs = scripted->dialogs;
         if (replace)
-            about->Text1->setPlainText(QStringLiteral("changed"));
+            about->controls().Text1->setPlainText(QStringLiteral("changed"));
         else
-            about->Text1->insertPlainText(QStringLiteral("x"));
-        QCOMPARE(about->Text1->toPlainText().replace(u'\n', QStringLiteral("\r\n")), frmAbout::designText());
+            about->controls().Text1->insertPlainText(QStringLiteral("x"));
+        QCOMPARE(about->controls().Text1->toPlainText().replace(u'\n', QStringLiteral("\r\n")), frmAbout::designText());
         QCOMPARE(dialogs.count(), 1);
         QCOMPARE(dialogs.last().text, QStringLiteral("呵呵，你想改变内容？\r\n一个字：没门，嘿嘿！"));
         QCOMPARE(dialogs.last().title, QString());
@@ -220,9 +223,23 @@ private slots:
         QCOMPARE(dialogs.last().buttons, platform::MsgButtons::Ok);
     }
 
+    // Escape closes the window wherever the focus is, and unloads it.
+    void escapeCloses()
+    {
+        about->showModeless();
+        QVERIFY(QTest::qWaitForWindowActive(about.get()));
+        about->controls().Text1->setFocus();
+        QTest::keyClick(about->controls().Text1, Qt::Key_Escape);
+        QVERIFY(!about->isVisible());
+        QVERIFY(!about->isLoaded());
+        QVERIFY(!about->sweepTimer()->isActive());
+        about->showModeless();
+        QVERIFY(about->isVisible());
+    }
+
     void loadingShowsNoMessage()
     {
-        ScriptedDialogs dialogs;
+        ScriptedDialogs &dialogs = scripted->dialogs;
         about->showModeless();
         QVERIFY(about->unload());
         about->showModeless();
@@ -230,6 +247,7 @@ private slots:
     }
 
 private:
+    std::unique_ptr<ScriptedServices> scripted;
     std::unique_ptr<QWidget> mainWindow;
     std::unique_ptr<frmAbout> about;
 };

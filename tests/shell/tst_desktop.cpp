@@ -13,6 +13,7 @@
 #include "textcontrast.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QMenu>
@@ -85,8 +86,9 @@ class TestDesktop : public QObject {
     QList<QWidget *> windows() const
     {
         QList<QWidget *> all{form.get()};
-        for (int command : {Module1::About, Module1::Blocks, Module1::Guess, Module1::Slide, Module1::Gomoku})
-            all << launcher->window(command);
+        for (const LauncherRow &row : launcher->rows())
+            if (!row.isSeparator())
+                all << launcher->window(row.command);
         return all;
     }
 
@@ -95,12 +97,15 @@ class TestDesktop : public QObject {
         QApplication::setPalette(pal);
         boxes = std::make_unique<ScriptedDialogs>();
         launcher = std::make_unique<Launcher>();
-        form = std::make_unique<Form1>(launcher.get());
+        form = std::make_unique<Form1>(launcher->services());
+        form->hookLauncher(*launcher);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        for (int command : {Module1::About, Module1::Blocks, Module1::Guess, Module1::Slide, Module1::Gomoku}) {
-            QVERIFY(launcher->open(command));
-            QVERIFY(QTest::qWaitForWindowExposed(launcher->window(command)));
+        for (const LauncherRow &row : launcher->rows()) {
+            if (row.isSeparator())
+                continue;
+            QVERIFY(launcher->open(row.command));
+            QVERIFY(QTest::qWaitForWindowExposed(launcher->window(row.command)));
         }
     }
 
@@ -177,15 +182,71 @@ private slots:
     }
 
     // A desktop that turns dark while the main window is open: the unlit
-    // segments take the new menu-text colour, and their port lines read on it.
+    // segments stay darker than the lit ones, and their port lines read on them.
     void mainWindowFollowsAPaletteChange()
     {
         openAll(palette(Scheme::Light));
         QApplication::setPalette(palette(Scheme::Dark));
         tellEveryWidget(QEvent::ApplicationPaletteChange);
         auto *bar = form->findChild<QLabel *>(QStringLiteral("P0"));
-        QCOMPARE(bar->palette().color(QPalette::Window), palette(Scheme::Dark).color(QPalette::WindowText));
+        QCOMPARE(bar->palette().color(QPalette::Window), QColor(0, 0, 0));
         QVERIFY2(unreadable({form.get()}).isEmpty(), "texts that do not read on their background are listed above");
+    }
+
+    // Unlit segments look off in every palette: darker than the lit red
+    // ones, which stay red, and the port line reads on both.
+    void segmentsLookLitOrOff_data() { textsReadInEveryPalette_data(); }
+    void segmentsLookLitOrOff()
+    {
+        QFETCH(Scheme, scheme);
+        openAll(palette(scheme));
+        auto *lit = form->findChild<QLabel *>(QStringLiteral("P0"));
+        auto *unlit = form->findChild<QLabel *>(QStringLiteral("P1"));
+        QTest::mouseClick(lit, Qt::LeftButton);
+        const QColor black(0, 0, 0);
+        const QColor litFill = lit->palette().color(QPalette::Window);
+        const QColor unlitFill = unlit->palette().color(QPalette::Window);
+        QCOMPARE(litFill, QColor(255, 0, 0));
+        QVERIFY2(platform::contrastRatio(unlitFill, black) < platform::contrastRatio(litFill, black),
+                 qPrintable(unlitFill.name()));
+        for (QLabel *bar : {lit, unlit}) {
+            const QColor fill = bar->palette().color(QPalette::Window);
+            QVERIFY(platform::contrastRatio(bar->palette().color(QPalette::WindowText), fill) >= platform::ReadableContrast);
+            // As drawn: the bar's middle row is its fill and its text.
+            const QImage shown = bar->grab().toImage();
+            QCOMPARE(QColor(shown.pixel(4, shown.height() / 2)), fill);
+        }
+    }
+
+    // The chosen one of Yin and Yang wears a ring two pixels wide inside its
+    // bevel, in a colour that stands out on the green; the other has none.
+    void chosenPolarityIsUnmistakable_data() { textsReadInEveryPalette_data(); }
+    void chosenPolarityIsUnmistakable()
+    {
+        QFETCH(Scheme, scheme);
+        openAll(palette(scheme));
+        auto *yin = form->findChild<QPushButton *>(QStringLiteral("Yin"));
+        auto *yang = form->findChild<QPushButton *>(QStringLiteral("Yang"));
+        const auto ringed = [](QPushButton *b) {
+            const QImage face = b->grab().toImage();
+            const QColor green(0, 192, 0);
+            int marked = 0, points = 0;
+            for (int inset : {2, 3}) {
+                const int w = face.width(), h = face.height();
+                for (const QPoint p : {QPoint(w / 4, inset), QPoint(w / 4, h - 1 - inset), QPoint(inset, h / 2),
+                                       QPoint(w - 1 - inset, h / 2)}) {
+                    ++points;
+                    if (platform::contrastRatio(QColor(face.pixel(p)), green) >= 3.0)
+                        ++marked;
+                }
+            }
+            return marked == points ? 1 : marked == 0 ? 0 : -1;
+        };
+        QCOMPARE(ringed(yin), 1);
+        QCOMPARE(ringed(yang), 0);
+        QTest::mouseClick(yang, Qt::LeftButton);
+        QCOMPARE(ringed(yin), 0);
+        QCOMPARE(ringed(yang), 1);
     }
 
     // Yin and Yang are drawn flat in the green the window gives them, and

@@ -5,11 +5,11 @@
 #include "launcher.h"
 #include "mclcd.h"
 #include "picturebox.h"
-#include "scriptedclock.h"
-#include "scripteddialogs.h"
+#include "scriptedservices.h"
 #include "topmost.h"
 #include "units.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QApplication>
 #include <QClipboard>
@@ -37,6 +37,7 @@ QString code(const QString &title, const QString &bin, int byte)
 class TestForm1 : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<ScriptedServices> scripted;
     std::unique_ptr<Launcher> launcher;
     std::unique_ptr<Form1> form;
 
@@ -59,8 +60,10 @@ class TestForm1 : public QObject {
 private slots:
     void init()
     {
-        launcher = std::make_unique<Launcher>();
-        form = std::make_unique<Form1>(launcher.get());
+        scripted = std::make_unique<ScriptedServices>();
+        launcher = std::make_unique<Launcher>(scripted->services);
+        form = std::make_unique<Form1>(scripted->services);
+        form->hookLauncher(*launcher);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -68,6 +71,7 @@ private slots:
     {
         form.reset();
         launcher.reset();
+        scripted.reset();
     }
 
     void loadState()
@@ -119,10 +123,31 @@ private slots:
         QTRY_VERIFY(menu->isVisible());
         menu->hide();
         // The segment bars answer the right button themselves.
-        ScriptedDialogs dialogs;
+        ScriptedDialogs &dialogs = scripted->dialogs;
         QContextMenuEvent onBar(QContextMenuEvent::Mouse, QPoint(2, 2), P(0)->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(P(0), &onBar);
         QVERIFY(!menu->isVisible());
+    }
+
+    // The controls that say nothing of themselves say what they do when
+    // pointed at; the grey boxes of the key panel too, though disabled.
+    void tooltipsWhereTheWindowHasNoText_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("code box") << "Text1" << "单击复制到剪贴板";
+        QTest::newRow("digits") << "List1" << "单击一个数字，数码管就显示它";
+        QTest::newRow("letters") << "List2" << "单击一个字母，数码管就显示它";
+        QTest::newRow("common cathode") << "Yin" << "共阴：代码的1点亮一段";
+        QTest::newRow("common anode") << "Yang" << "共阳：代码的0点亮一段";
+        QTest::newRow("modifiers") << "Text4" << "按住的修饰键：Shift、Ctrl、Alt";
+        QTest::newRow("function key") << "Text5" << "按下的功能键：F1～F12";
+    }
+    void tooltipsWhereTheWindowHasNoText()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, tip);
+        QCOMPARE(get<QWidget>(control)->toolTip(), tip);
     }
 
     void segmentClickTogglesAndRewrites()
@@ -152,7 +177,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(QString, lines);
-        ScriptedDialogs dialogs;
+        ScriptedDialogs &dialogs = scripted->dialogs;
         dialogs.answer(answer);
         QTest::mouseClick(P(0), Qt::RightButton);
         QCOMPARE(dialogs.count(), 1);
@@ -163,6 +188,11 @@ private slots:
         for (int k = 0; k < 8; ++k)
             wiring += P(k)->text();
         QCOMPARE(wiring, lines);
+        // A screen reader hears each segment's line as it is now.
+        for (int k = 0; k < 8; ++k) {
+            const QString name = QAccessible::queryAccessibleInterface(P(k))->text(QAccessible::Name);
+            QVERIFY2(name.endsWith(QStringLiteral("，口线P1") + lines[k]), qPrintable(name));
+        }
         QVERIFY(!lit(0)); // a right click never toggles
         if (answer == "3") {
             QTest::mouseClick(P(0), Qt::LeftButton);
@@ -172,7 +202,7 @@ private slots:
 
     void leftClickNeverAsks()
     {
-        ScriptedDialogs dialogs;
+        ScriptedDialogs &dialogs = scripted->dialogs;
         QTest::mouseClick(P(2), Qt::LeftButton);
         QCOMPARE(dialogs.count(), 0);
     }
@@ -252,7 +282,7 @@ private slots:
     void clockShowsTheTimeOfDay()
     {
         auto *picture = get<platform::PictureBox>("Picture1");
-        ScriptedClock clock(QTime(12, 34, 56));
+        ScriptedClock &clock = scripted->clock;
         form->setTimeSource({.locale = QLocale(QLocale::German)});
         form->timer2Timer();
         const QImage first = picture->image();

@@ -5,11 +5,14 @@
 #include "desktop.h"
 #include "form1.h"
 #include "launcher.h"
-#include "scripteddialogs.h"
+#include "scriptedservices.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
@@ -17,7 +20,8 @@
 class TestKeyboard : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogs> boxes;
+    std::unique_ptr<ScriptedServices> scripted;
+    ScriptedDialogs *boxes = nullptr;
     std::unique_ptr<Launcher> launcher;
     std::unique_ptr<Form1> form;
 
@@ -40,9 +44,11 @@ private slots:
     void initTestCase() { platform::prepareDesktop(); }
     void init()
     {
-        boxes = std::make_unique<ScriptedDialogs>();
-        launcher = std::make_unique<Launcher>();
-        form = std::make_unique<Form1>(launcher.get());
+        scripted = std::make_unique<ScriptedServices>();
+        boxes = &scripted->dialogs;
+        launcher = std::make_unique<Launcher>(scripted->services);
+        form = std::make_unique<Form1>(launcher->services());
+        form->hookLauncher(*launcher);
         form->show();
         QApplication::setActiveWindow(form.get());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -51,30 +57,41 @@ private slots:
     {
         form.reset();
         launcher.reset();
-        boxes.reset();
+        scripted.reset();
     }
 
-    // Tab walks the window in reading order and reaches every control,
-    // both polarity buttons included; the first segment has the focus at start.
+    // Tab walks the whole window in reading order and back again with
+    // Shift+Tab: the calculator, both polarity buttons, the key codes and the
+    // scan codes beside them; the first segment has the focus at start.
     void tabFollowsTheReadingOrder()
     {
         const QStringList expected = {"P0", "P1", "P2", "P3", "P4", "P5", "P6", "P7", "Check2", "Yin",
-                                      "Yang", "Text1", "List1", "List2", "Check1"};
+                                      "Yang", "Text1", "List1", "List2", "Check1", "Text6", "Text2", "Text3",
+                                      "scan_X11", "scan_evdev", "scan_HID", "scan_PS/2 1", "scan_PS/2 2", "P0"};
         QCOMPARE(QApplication::focusWidget(), get("P0"));
-        QStringList seen{QApplication::focusWidget()->objectName()};
-        for (qsizetype i = 1; i < expected.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            seen << QApplication::focusWidget()->objectName();
-        }
-        QCOMPARE(seen, expected);
-        // Then the key-code boxes, and back to the start.
-        QWidget *panel = get("Frame1");
-        for (int i = 0; i < 3; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QVERIFY(panel->isAncestorOf(QApplication::focusWidget()));
-        }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), get("P0"));
+        const auto walk = [](Qt::KeyboardModifiers modifiers) {
+            QStringList seen{QApplication::focusWidget()->objectName()};
+            for (int i = 0; i < 23; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+                seen << QApplication::focusWidget()->objectName();
+            }
+            return seen;
+        };
+        QCOMPARE(walk(Qt::NoModifier), expected);
+        QStringList backward = expected;
+        std::reverse(backward.begin(), backward.end());
+        QCOMPARE(walk(Qt::ShiftModifier), backward);
+    }
+
+    // A scan-code box reached by Tab has its text selected, and Ctrl+C
+    // copies it.
+    void scanCodesCanBeCopied()
+    {
+        auto *x11 = get<QLineEdit>("scan_X11");
+        x11->setText(QStringLiteral("F13 0xffca"));
+        focus(x11);
+        QTest::keyClick(x11, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("F13 0xffca"));
     }
 
     // Space on a segment is a left click: it lights, and lights off again.

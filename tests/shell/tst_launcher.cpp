@@ -8,6 +8,8 @@
 #include "winapi.h"
 
 #include <QMenu>
+#include <QMenuBar>
+#include <QSet>
 #include <QtTest>
 
 using namespace platform;
@@ -23,6 +25,7 @@ protected:
     void formLoad() override { ++loads; }
     void formUnload() override { ++unloads; }
 };
+std::unique_ptr<Form> makeCounting(Launcher &, Services &, QWidget *) { return std::make_unique<CountingForm>(); }
 } // namespace
 
 class TestLauncher : public QObject {
@@ -45,7 +48,8 @@ private slots:
                 ++made;
                 return std::make_unique<CountingForm>();
             });
-        form = std::make_unique<Form1>(launcher.get());
+        form = std::make_unique<Form1>(launcher->services());
+        form->hookLauncher(*launcher);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -134,15 +138,16 @@ private slots:
     {
         static int madeByRow = 0;
         static constexpr LauncherRow rows[] = {
-            {Module1::Separator, u""},
-            {7, u"七巧板", [](Launcher &, QWidget *) -> std::unique_ptr<Form> {
+            {Module1::Separator, {}, u""},
+            {7, "tangram", u"七巧板", [](Launcher &, Services &, QWidget *) -> std::unique_ptr<Form> {
                  ++madeByRow;
                  return std::make_unique<CountingForm>();
              }},
         };
         madeByRow = 0;
         Launcher own(rows);
-        Form1 main(&own);
+        Form1 main(own.services());
+        main.hookLauncher(own);
         QStringList captions;
         QAction *seven = nullptr;
         for (QAction *a : main.findChild<QMenu *>()->actions()) {
@@ -159,6 +164,65 @@ private slots:
         QVERIFY(!own.window(2));
         QCOMPARE(madeByRow, 1);
         own.clear();
+    }
+
+    // A tool row goes into "工具(T)" right of the system menu, and only
+    // there; without tool rows the menu bar has the system menu alone.
+    void toolRowsGoIntoTheToolsMenu()
+    {
+        static constexpr LauncherRow rows[] = {
+            {Module1::Separator, {}, u""},
+            {0, "about", u"关于Tovu... ", makeCounting},
+            {8, "ruler", u"尺子", makeCounting, LauncherMenu::Tools},
+        };
+        Launcher own(rows);
+        Form1 main(own.services());
+        main.hookLauncher(own);
+        const QList<QAction *> bar = main.findChild<QMenuBar *>()->actions();
+        QCOMPARE(bar.size(), 2);
+        QCOMPARE(bar[0]->menu(), GetSystemMenu(&main, false));
+        QCOMPARE(bar[1]->text(), QStringLiteral("工具(&T)"));
+        QStringList system;
+        for (QAction *a : GetSystemMenu(&main, false)->actions())
+            system << a->text();
+        QVERIFY(!system.contains(QStringLiteral("尺子")));
+        const QList<QAction *> tools = bar[1]->menu()->actions();
+        QCOMPARE(tools.size(), 1);
+        QCOMPARE(tools[0]->text(), QStringLiteral("尺子"));
+        tools[0]->trigger();
+        QVERIFY(own.window(8) && own.window(8)->isVisible());
+        QCOMPARE(own.row("ruler")->command, 8);
+        own.clear();
+
+        // The toolbox's own table has no tool windows yet.
+        QCOMPARE(form->findChild<QMenuBar *>()->actions().size(), launcher->hasTools() ? 2 : 1);
+    }
+
+    // The one table of windows: each window row has its own id and number,
+    // and the system menu keeps its entries, numbers and order.
+    void theTableNamesEveryWindowOnce()
+    {
+        QSet<QString> ids;
+        QSet<int> commands;
+        QStringList system;
+        for (const LauncherRow &row : launcher->rows()) {
+            if (row.menu == LauncherMenu::System)
+                system << QStringLiteral("%1 %2").arg(row.command).arg(QString::fromUtf16(row.caption.data(), row.caption.size()));
+            if (row.isSeparator()) {
+                QCOMPARE(row.command, Module1::Separator);
+                continue;
+            }
+            const QString id = QString::fromLatin1(row.id.data(), row.id.size());
+            QVERIFY2(!id.isEmpty() && !ids.contains(id), qPrintable(id));
+            QVERIFY2(!commands.contains(row.command) && row.command != Module1::Separator, qPrintable(id));
+            ids << id;
+            commands << row.command;
+            QCOMPARE(launcher->row(row.id), &row);
+        }
+        QCOMPARE(system, (QStringList{"1 ", "0 关于Tovu... ", "1 ", "2 Zintar", "3 猜数字", "4 拼数字", "5 五子棋"}));
+        for (const char *id : {"about", "blocks", "guess", "slide", "gomoku"})
+            QVERIFY2(ids.contains(QLatin1String(id)), id);
+        QVERIFY(!launcher->row("nothing"));
     }
 
     void otherMessagesAreForwarded()

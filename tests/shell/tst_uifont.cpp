@@ -121,7 +121,8 @@ private slots:
         ScriptedDialogs dialogs;
         Launcher launcher;
         {
-            Form1 form(&launcher);
+            Form1 form(launcher.services());
+            form.hookLauncher(launcher);
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             QList<QWidget *> windows{&form};
