@@ -7,6 +7,7 @@
 #include "frmcaishuzi.h"
 #include "frmeluosi.h"
 #include "frmpinshu.h"
+#include "frmsegfont.h"
 #include "frmwuziqi.h"
 
 #include <QPointer>
@@ -57,6 +58,7 @@ constexpr LauncherRow Rows[] = {
     {3, "guess", u"猜数字", makeGuess},
     {4, "slide", u"拼数字", make<frmPinShu>},
     {5, "gomoku", u"五子棋", make<frmWuZiQi>},
+    {9, "segfont", u"数码管字库", make<frmSegFont>, Menu::Tools},
 };
 
 } // namespace

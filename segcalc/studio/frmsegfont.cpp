@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -32,6 +33,11 @@ void frmSegFont::formLoad()
     fillDrivers();
     connectControls();
     chooseSet();
+    // Lays the controls out with everything chooseSet() added, before the
+    // window first shows.
+    ui.root->layout()->activate();
+    layout()->activate();
+    adjustSize();
 }
 
 void frmSegFont::formUnload() { player_.stop(); }

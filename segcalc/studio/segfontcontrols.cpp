@@ -186,12 +186,18 @@ QWidget *tableRow(SegFontControls &c)
 void SegFontControls::build(QWidget *form)
 {
     root = new QWidget(form);
+    // The lists of sets, drivers and variants change with the digit: each
+    // keeps one width whatever it holds.
     root->setObjectName(QStringLiteral("controls"));
     auto *grid = new QGridLayout(root);
     grid->addWidget(digitColumn(*this), 0, 0, 2, 1);
     grid->addWidget(moduleColumn(*this), 0, 1);
     grid->addWidget(outputRow(*this), 2, 0, 1, 2);
     grid->addWidget(tableRow(*this), 3, 0, 1, 2);
+    for (QComboBox *box : {set, driver, variant}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(16);
+    }
     auto *outer = form->layout() ? form->layout() : new QHBoxLayout(form);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(root);

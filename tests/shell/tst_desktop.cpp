@@ -145,8 +145,9 @@ private slots:
 
         for (const Snapshot &shot : before) {
             QWidget *w = shot.widget;
-            // A hidden control is laid out when it first shows.
-            if (!w || !w->isVisibleTo(w->window()))
+            // A hidden control, or one in a window not shown (a combo box's
+            // list), is laid out when it first shows.
+            if (!w || !w->isVisibleTo(w->window()) || !w->window()->isVisible())
                 continue;
             QVERIFY2(w->font() == shot.font, qPrintable(w->objectName() + QLatin1String(" font")));
             QVERIFY2(w->geometry() == shot.geometry,
