@@ -44,7 +44,7 @@ public:
     void setMask(segcalc::Mask mask);
     segcalc::Mask mask() const;
     SegmentButton *segment(int index) const { return buttons_.at(std::size_t(index)); }
-    QSize sizeHint() const override { return {186, 276}; }
+    QSize sizeHint() const override { return {150, 222}; }
 
 signals:
     void maskChanged(segcalc::Mask mask);
