@@ -4,6 +4,7 @@
 #include "cli.h"
 
 #include "dialects.h"
+#include "remapstream.h"
 #include "wiring.h"
 
 #include <functional>
@@ -132,15 +133,12 @@ void segmap(Args &args, QTextStream &in, QTextStream &out)
     const Wiring to = wiring(args, QStringLiteral("--to"), QStringLiteral("--to-anode"), true);
     const Dialect &d = format(args);
     const QStringList operands = args.operands();
-    std::vector<std::uint8_t> bytes;
     if (operands.isEmpty()) {
-        TableRead t = readTable(in.readAll());
-        if (!t.fault.isEmpty())
-            throw Fault{t.fault};
-        bytes = std::move(t.bytes);
-    } else {
-        bytes = bytesOf(operands);
+        if (const QString fault = remapStream(in, out, from, to, d); !fault.isEmpty())
+            throw Fault{fault};
+        return;
     }
+    std::vector<std::uint8_t> bytes = bytesOf(operands);
     for (std::uint8_t &b : bytes)
         b = remap(b, from, to);
     out << d.write(bytes) << '\n';
