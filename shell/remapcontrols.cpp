@@ -25,35 +25,43 @@ namespace {
 
 using platform::toQString;
 
-QComboBox *polarityBox(QWidget *parent, std::u16string_view name)
+// A new control with its object name and what a screen reader calls it.
+template <typename W>
+W *make(QWidget *parent, const char *object, std::u16string_view name)
 {
-    auto *box = new QComboBox(parent);
+    auto *w = new W(parent);
+    w->setObjectName(QString::fromLatin1(object));
+    w->setAccessibleName(toQString(name));
+    return w;
+}
+
+QComboBox *polarityBox(QWidget *parent, const char *object, std::u16string_view name)
+{
+    auto *box = make<QComboBox>(parent, object, name);
     box->addItem(toQString(CommonCathode), int(segcalc::Polarity::CommonCathode));
     box->addItem(toQString(CommonAnode), int(segcalc::Polarity::CommonAnode));
-    box->setAccessibleName(toQString(name));
     return box;
 }
 
-QLineEdit *linesBox(QWidget *parent, std::u16string_view name)
+QLineEdit *linesBox(QWidget *parent, const char *object, std::u16string_view name)
 {
-    auto *box = new QLineEdit(QStringLiteral("01234567"), parent);
+    auto *box = make<QLineEdit>(parent, object, name);
+    box->setText(QStringLiteral("01234567"));
     // Eight port lines; whether they form a permutation is told as a fault.
     box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,8}")), box));
     box->setToolTip(toQString(LinesTip));
-    box->setAccessibleName(toQString(name));
     return box;
 }
 
 // A result box: read-only, yet the keyboard reaches it and selects in it, so
 // its text can be copied in part.
-QPlainTextEdit *resultBox(QWidget *parent, std::u16string_view name)
+QPlainTextEdit *resultBox(QWidget *parent, const char *object, std::u16string_view name)
 {
-    auto *box = new QPlainTextEdit(parent);
+    auto *box = make<QPlainTextEdit>(parent, object, name);
     box->setReadOnly(true);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box->setFocusPolicy(Qt::StrongFocus);
     box->setTabChangesFocus(true);
-    box->setAccessibleName(toQString(name));
     return box;
 }
 
@@ -104,23 +112,15 @@ void RemapControls::build(QDialog *dialog)
 
 void RemapControls::buildInputs(QDialog *dialog)
 {
-    table = new TableBox(dialog);
-    table->setObjectName(QStringLiteral("table"));
-    table->setAccessibleName(toQString(TableName));
+    table = make<TableBox>(dialog, "table", TableName);
     table->setPlaceholderText(toQString(TablePlaceholder));
     // A table holds no tabs worth typing; Tab leaves the box.
     table->setTabChangesFocus(true);
-    fromLines = linesBox(dialog, FromLinesName);
-    fromLines->setObjectName(QStringLiteral("fromLines"));
-    fromPolarity = polarityBox(dialog, FromPolarityName);
-    fromPolarity->setObjectName(QStringLiteral("fromPolarity"));
-    toLines = linesBox(dialog, ToLinesName);
-    toLines->setObjectName(QStringLiteral("toLines"));
-    toPolarity = polarityBox(dialog, ToPolarityName);
-    toPolarity->setObjectName(QStringLiteral("toPolarity"));
-    dialect = new QComboBox(dialog);
-    dialect->setObjectName(QStringLiteral("dialect"));
-    dialect->setAccessibleName(toQString(DialectName));
+    fromLines = linesBox(dialog, "fromLines", FromLinesName);
+    fromPolarity = polarityBox(dialog, "fromPolarity", FromPolarityName);
+    toLines = linesBox(dialog, "toLines", ToLinesName);
+    toPolarity = polarityBox(dialog, "toPolarity", ToPolarityName);
+    dialect = make<QComboBox>(dialog, "dialect", DialectName);
     for (const segcalc::Dialect &d : segcalc::dialects())
         if (d.caption)
             dialect->addItem(QString::fromUtf16(d.caption), QString::fromLatin1(d.key));
@@ -128,13 +128,9 @@ void RemapControls::buildInputs(QDialog *dialog)
 
 void RemapControls::buildResults(QDialog *dialog)
 {
-    result = resultBox(dialog, ResultName);
-    result->setObjectName(QStringLiteral("result"));
-    shows = resultBox(dialog, ShowsName);
-    shows->setObjectName(QStringLiteral("shows"));
-    fault = new QLabel(dialog);
-    fault->setObjectName(QStringLiteral("fault"));
-    fault->setAccessibleName(toQString(FaultName));
+    result = resultBox(dialog, "result", ResultName);
+    shows = resultBox(dialog, "shows", ShowsName);
+    fault = make<QLabel>(dialog, "fault", FaultName);
     QPalette pal = fault->palette();
     pal.setColor(QPalette::WindowText, Qt::red);
     fault->setPalette(pal);
