@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <random>
+
 using namespace segcalc;
 
 namespace {
@@ -64,6 +66,25 @@ private slots:
             const TableRead read = readInPieces(text, piece);
             QCOMPARE(read.fault, whole.fault);
             QCOMPARE(read.bytes, whole.bytes);
+        }
+    }
+
+    // Texts made of the pieces that steer the reader (comment marks, braces,
+    // separators, DB words, Verilog marks, good and bad bytes) read alike.
+    void readsMixedTextsAsTheWholeReader()
+    {
+        static const QStringList parts = {"/*", "*/", "//", "/", "*", "\n", " ", "{", "}", ",", ";", ":", "=",
+                                          "DB ", "db", ".byte ", "0x3F", "3F", "06", "63", "1FF", "8'h5B", "x",
+                                          "0b101", "7FH", "\t"};
+        std::mt19937 random(2026);
+        for (int round = 0; round < 3000; ++round) {
+            QString text;
+            const int length = int(random() % 24);
+            for (int i = 0; i < length; ++i)
+                text += parts[qsizetype(random() % parts.size())];
+            const TableRead whole = readTable(text);
+            const TableRead read = readInPieces(text, qsizetype(1 + random() % 5));
+            QVERIFY2(read.fault == whole.fault && read.bytes == whole.bytes, qPrintable(text));
         }
     }
 
