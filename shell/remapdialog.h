@@ -28,7 +28,6 @@ public:
     // polarity `source`; the new wiring starts as the same.
     void start(const QString &table, const segcalc::Wiring &source);
 
-    const remap::RemapControls &controls() const { return ui; }
     QPlainTextEdit *tableBox() const { return ui.table; }
     QLineEdit *fromLinesBox() const { return ui.fromLines; }
     QComboBox *fromPolarityBox() const { return ui.fromPolarity; }
