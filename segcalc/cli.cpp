@@ -5,6 +5,7 @@
 
 #include "dialects.h"
 #include "presetcli.h"
+#include "remapstream.h"
 #include "wiring.h"
 
 #include <QRegularExpression>
@@ -163,13 +164,26 @@ void segmap(Args &args, Streams &io)
     const Wiring to = wiring(args, QStringLiteral("--to"), QStringLiteral("--to-anode"), true);
     const Dialect &d = format(args);
     const StyleOptions options = styleOptions(args);
-    TableRead t = bytesOrTable(args.operands(), io);
-    std::vector<std::uint8_t> masks;
-    for (std::uint8_t &b : t.bytes) {
-        b = remap(b, from, to);
-        masks.push_back(decode(b, to));
+    const QStringList operands = args.operands();
+    const auto styleOf = [&](const TableRead &t) {
+        std::vector<std::uint8_t> masks;
+        for (std::uint8_t b : t.bytes)
+            masks.push_back(decode(b, to));
+        return style(options, t.name, masks, encode(0, to));
+    };
+    // A table on standard input is read and written as a stream, so its
+    // size is not bounded by memory.
+    if (operands.isEmpty()) {
+        const TableRead t = remapStream(io.in, io.out, from, to, d, styleOf);
+        if (!t.fault.isEmpty())
+            readFault(t.kind, t.token);
+        return;
     }
-    io.out << d.write(t.bytes, style(options, t.name, masks, encode(0, to))) << '\n';
+    TableRead t;
+    t.bytes = bytesOf(operands);
+    for (std::uint8_t &b : t.bytes)
+        b = remap(b, from, to);
+    io.out << d.write(t.bytes, styleOf(t)) << '\n';
 }
 
 constexpr auto Rows = std::to_array<platform::cli::Subcommand>({

@@ -241,16 +241,16 @@ Tokens tableTokens(const QString &source)
     return {bare};
 }
 
+} // namespace
+
 // The name in "… name[] = {" or "… name[10] PROGMEM = {", before the first brace.
-QString arrayName(const QString &text)
+QString tableName(const QString &text)
 {
     static const QRegularExpression declaration(
         QStringLiteral("([A-Za-z_][A-Za-z0-9_]*)\\s*\\[[^\\]{]*\\][^={;]*=\\s*\\{"));
     const QRegularExpressionMatch m = declaration.match(withoutComments(text.left(text.indexOf(u'{') + 1)));
     return m.hasMatch() ? m.captured(1) : QString();
 }
-
-} // namespace
 
 QString cHex(std::uint8_t b) { return QStringLiteral("0x") + hex2(b); }
 
@@ -306,7 +306,7 @@ TableRead readTable(const QString &text)
             return {{}, b.fault, b.kind, b.token, {}};
         out.bytes.push_back(*b.value);
     }
-    out.name = arrayName(text);
+    out.name = tableName(text);
     return out;
 }
 

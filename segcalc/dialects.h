@@ -69,5 +69,7 @@ struct TableRead {
 // alone ("3F 06 5B", "10 20") are a hex dump; other bare tokens without a
 // prefix or suffix are decimal ("63, 6, 91", "10, 20").
 TableRead readTable(const QString &text);
+// The array's name where the text declares one ("… name[] = {"), else empty.
+QString tableName(const QString &text);
 
 } // namespace segcalc

@@ -26,11 +26,15 @@ RemapResult remapTable(const RemapRequest &request)
     const Wiring b{*to, request.toPolarity};
     RemapResult out;
     std::vector<std::uint8_t> bytes;
+    bytes.reserve(read.bytes.size());
     for (std::uint8_t old : read.bytes) {
         const std::uint8_t now = remap(old, a, b);
+        if (qsizetype(bytes.size()) < request.showLimit)
+            out.shows << cHex(old) + QStringLiteral(" → ") + cHex(now) + QStringLiteral("  ") + describe(decode(now, b));
         bytes.push_back(now);
-        out.shows << cHex(old) + QStringLiteral(" → ") + cHex(now) + QStringLiteral("  ") + describe(decode(now, b));
     }
+    if (qsizetype(bytes.size()) > request.showLimit)
+        out.shows << QStringLiteral("…");
     out.text = d->write(bytes);
     return out;
 }

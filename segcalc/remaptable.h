@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
+
 namespace segcalc {
 
 struct RemapRequest {
@@ -18,6 +20,8 @@ struct RemapRequest {
     QString toLines = QStringLiteral("01234567");
     Polarity toPolarity = Polarity::CommonCathode;
     QString dialect = QStringLiteral("c");
+    // The most bytes `shows` tells of; past them it ends with the line "…".
+    qsizetype showLimit = std::numeric_limits<qsizetype>::max();
 };
 
 struct RemapResult {

@@ -125,8 +125,9 @@ private slots:
                  QStringLiteral("unsigned char code led[] = {0xC0, 0xF9, 0xA4, 0xB0, 0x99, 0x92, 0x82, 0xF8, 0x80, 0x90};"));
     }
 
-    // The dialog starts from the shown codes, the new wiring preset to the
-    // editor's; a bad entry names its fault and keeps the last table.
+    // The dialog starts from the shown codes, labelled with the editor's
+    // wiring and polarity, the new wiring preset to the same; a bad entry
+    // names its fault and leaves no table.
     void remapDialog()
     {
         get<QPushButton>(QStringLiteral("Yang"))->click();
@@ -139,29 +140,33 @@ private slots:
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->windowTitle(), QStringLiteral("转换码表"));
         QCOMPARE(dialog->tableBox()->toPlainText(), QStringLiteral("const unsigned char led[] = {0xC0};"));
+        QCOMPARE(dialog->fromLinesBox()->text(), QStringLiteral("01234567"));
+        QCOMPARE(dialog->fromPolarityBox()->currentText(), QStringLiteral("共阳"));
         QCOMPARE(dialog->toLinesBox()->text(), QStringLiteral("01234567"));
         QCOMPARE(dialog->toPolarityBox()->currentText(), QStringLiteral("共阳"));
-        // The pasted 0xC0 was written for the same wiring, a common cathode.
+        QTRY_COMPARE(dialog->shows(), QStringLiteral("0xC0 → 0xC0  0"));
+        // A pasted 0x3F written for the same wiring, a common cathode.
+        dialog->fromPolarityBox()->setCurrentText(QStringLiteral("共阴"));
         dialog->tableBox()->setPlainText(QStringLiteral("DB 3FH, 07H"));
-        QCOMPARE(dialog->result(), QStringLiteral("const unsigned char led[] = {0xC0, 0xF8};"));
+        QTRY_COMPARE(dialog->result(), QStringLiteral("const unsigned char led[] = {0xC0, 0xF8};"));
         dialog->toLinesBox()->setText(QStringLiteral("31204567"));
         dialog->dialectBox()->setCurrentText(QStringLiteral("十六进制"));
-        QCOMPARE(dialog->result(), QStringLiteral("C0 F1"));
+        QTRY_COMPARE(dialog->result(), QStringLiteral("C0 F1"));
         QCOMPARE(dialog->shows(), QStringLiteral("0x3F → 0xC0  0\n0x07 → 0xF1  7"));
         QCOMPARE(dialog->fault(), QString());
 
         dialog->fromLinesBox()->setText(QStringLiteral("0123456"));
-        QCOMPARE(dialog->fault(), QStringLiteral("原接线不是 0～7 的一个排列: 0123456"));
-        QCOMPARE(dialog->result(), QStringLiteral("C0 F1"));
+        QTRY_COMPARE(dialog->fault(), QStringLiteral("原接线不是 0～7 的一个排列: 0123456"));
+        QCOMPARE(dialog->result(), QString());
         dialog->fromLinesBox()->setText(QStringLiteral("01234567"));
         dialog->tableBox()->setPlainText(QStringLiteral("0x3F, 0x1FF"));
-        QCOMPARE(dialog->fault(), QStringLiteral("大于 255: 0x1FF"));
-        QCOMPARE(dialog->result(), QStringLiteral("C0 F1"));
+        QTRY_COMPARE(dialog->fault(), QStringLiteral("大于 255: 0x1FF"));
+        QCOMPARE(dialog->result(), QString());
         dialog->tableBox()->setPlainText(QStringLiteral("/* none */"));
-        QCOMPARE(dialog->fault(), QStringLiteral("没有找到数字"));
+        QTRY_COMPARE(dialog->fault(), QStringLiteral("没有找到数字"));
         dialog->tableBox()->setPlainText(QStringLiteral("0x06"));
-        QCOMPARE(dialog->fault(), QString());
-        QCOMPARE(dialog->result(), QStringLiteral("F9"));
+        QTRY_COMPARE(dialog->fault(), QString());
+        QTRY_COMPARE(dialog->result(), QStringLiteral("F9"));
         QCOMPARE(form->text1Content().left(2), QStringLiteral("/*")); // the calculator is untouched
 
         // Opened again, it is the same dialog, started anew.

@@ -25,6 +25,20 @@ private slots:
                                          "0x41 → 0xB7  a g"}));
     }
 
+    // Past the limit, what the bytes show ends with "…"; the table is whole.
+    void showsUpToTheLimit()
+    {
+        RemapRequest r;
+        r.table = QStringLiteral("0x3F 0x06 0x5B");
+        r.dialect = QStringLiteral("hex");
+        r.showLimit = 2;
+        const RemapResult out = remapTable(r);
+        QCOMPARE(out.shows, (QStringList{"0x3F → 0x3F  0", "0x06 → 0x06  1", "…"}));
+        QCOMPARE(out.text, QStringLiteral("3F 06 5B"));
+        r.showLimit = 3;
+        QCOMPARE(remapTable(r).shows.size(), 3);
+    }
+
     // A bad request names its fault and yields no table.
     void faults_data()
     {
