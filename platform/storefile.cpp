@@ -4,14 +4,11 @@
 #include "storefile.h"
 
 #include "storeposix.h"
+#include "storestaging.h"
 #include "storetarget.h"
-
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +18,7 @@ namespace platform {
 using store::Fd;
 using store::native;
 using store::stepRuns;
+using store::Staging;
 using store::StoreTarget;
 using store::writeProblem;
 
@@ -42,98 +40,6 @@ bool writeAll(int fd, const QByteArray &bytes)
         done += n;
     }
     return true;
-}
-
-// Staging files are named ".NAME.tmp." and six letters or digits, hidden
-// beside the file NAME they replace.
-constexpr int RandomLetters = 6;
-
-QByteArray stagingPrefix(const QByteArray &name) { return '.' + name + ".tmp."; }
-
-QByteArray stagingName(const QByteArray &name)
-{
-    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray staging = stagingPrefix(name);
-    for (int i = 0; i < RandomLetters; ++i)
-        staging += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
-    return staging;
-}
-
-// Removes what writers killed between naming their staging file and the
-// rename left in the folder. Precondition: the store's lock is held, so no
-// other write is under way (a probe's file may go too: it is dropped
-// unread).
-void removeStaleStaging(const StoreTarget &target)
-{
-    DIR *dir = ::fdopendir(::openat(target.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dir)
-        return;
-    const QByteArray prefix = stagingPrefix(target.name);
-    while (const dirent *entry = ::readdir(dir)) {
-        const std::size_t length = std::strlen(entry->d_name);
-        if (length == std::size_t(prefix.size() + RandomLetters) && std::strncmp(entry->d_name, prefix, std::size_t(prefix.size())) == 0)
-            ::unlinkat(target.folder.get(), entry->d_name, 0);
-    }
-    ::closedir(dir);
-}
-
-// An unnamed file needs /proc to be given a name by linkat.
-bool unnamedFilesLinkable()
-{
-    static const bool linkable = ::access("/proc/self/fd", X_OK) == 0;
-    return linkable;
-}
-
-// A file being written beside the target; an unnamed one (O_TMPFILE) has no
-// name until it is complete, so a writer killed before that leaves nothing.
-struct Staging {
-    Fd fd;
-    QByteArray name; // empty while unnamed
-};
-
-Staging createStaging(const StoreTarget &target)
-{
-    if (unnamedFilesLinkable()) {
-        const int fd = stepRuns(StoreStep::CreateUnnamed)
-            ? ::openat(target.folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600) : -1;
-        if (fd >= 0)
-            return {Fd(fd), {}};
-        // Only a file system without unnamed files falls back to named ones.
-        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-            return {};
-    }
-    if (!stepRuns(StoreStep::Create))
-        return {};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray name = stagingName(target.name);
-        const int fd = ::openat(target.folder.get(), name.constData(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0)
-            return {Fd(fd), std::move(name)};
-        if (errno != EEXIST)
-            return {};
-    }
-    return {};
-}
-
-// Gives a complete unnamed file its staging name.
-bool nameStaging(const StoreTarget &target, Staging &staging)
-{
-    if (!staging.name.isEmpty())
-        return true;
-    if (!stepRuns(StoreStep::Link))
-        return false;
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(staging.fd.get());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray name = stagingName(target.name);
-        if (::linkat(AT_FDCWD, self.constData(), target.folder.get(), name.constData(), AT_SYMLINK_FOLLOW) == 0) {
-            staging.name = std::move(name);
-            return true;
-        }
-        if (errno != EEXIST)
-            return false;
-    }
-    return false;
 }
 
 mode_t newFileMode()
@@ -211,16 +117,17 @@ StoreProblem replaceStoreFile(const QString &path, const QByteArray &bytes)
     const StoreTarget target = store::openTarget(path);
     if (target.problem != StoreProblem::None)
         return target.problem;
-    removeStaleStaging(target);
-    Staging staging = createStaging(target);
+    store::removeStaleStaging(target);
+    Staging staging = store::createStaging(target);
     if (staging.fd.get() < 0)
         return writeProblem(errno);
     bool done = copyAccess(staging.fd.get(), target) && writeAll(staging.fd.get(), bytes)
-        && synced(staging.fd.get()) && nameStaging(target, staging);
+        && synced(staging.fd.get()) && store::nameStaging(target, staging);
     int error = errno;
     if (done) {
+        const int folder = target.folder.get();
         done = ::close(staging.fd.release()) == 0 && stepRuns(StoreStep::Rename)
-            && ::renameat(target.folder.get(), staging.name.constData(), target.folder.get(), target.name.constData()) == 0;
+            && ::renameat(folder, staging.name.constData(), folder, target.name.constData()) == 0;
         error = errno;
     }
     if (!done) {
@@ -237,7 +144,7 @@ StoreProblem probeStoreSpace(const QString &path, qsizetype bytes)
     const StoreTarget target = store::openTarget(path);
     if (target.problem != StoreProblem::None)
         return target.problem;
-    const Staging staging = createStaging(target);
+    const Staging staging = store::createStaging(target);
     if (staging.fd.get() < 0)
         return writeProblem(errno);
     const bool done = writeAll(staging.fd.get(), QByteArray(bytes, ' ')) && synced(staging.fd.get());

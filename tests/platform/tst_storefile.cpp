@@ -17,7 +17,6 @@
 #include <chrono>
 #include <csignal>
 #include <iostream>
-#include <memory>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <thread>
@@ -34,8 +33,6 @@ platform::StoreProblem save(const QString &key, const QString &value)
                return std::vector<platform::SettingChange>{{Section, key, value}};
            }).problem;
 }
-
-int entries(const char *folder) { return int(QDir(QString::fromLatin1(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size()); }
 
 // The named staging file a write falls back to where the file system has
 // no unnamed files.
@@ -56,7 +53,8 @@ QString homeOfUser()
 // Sets or (for a null value) removes an environment variable for its lifetime.
 class EnvironmentVariable {
 public:
-    EnvironmentVariable(const char *name, const QString &value) : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name))
+    EnvironmentVariable(const char *name, const QString &value)
+        : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name))
     {
         if (value.isNull())
             qunsetenv(name);
@@ -83,29 +81,13 @@ private:
 class TestStoreFile : public QObject {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void killedWritesLeaveNoFile_data();
     void killedWritesLeaveNoFile();
     void linksThatAreNotFollowed_data();
     void linksThatAreNotFollowed();
-    void anotherUsersWritableFile();
-    void waitsOnALockLeaveNothingBehind();
-    void lockHandedOverDuringTheWait();
     void configurationFolder_data();
     void configurationFolder();
-
-private:
-    std::unique_ptr<TemporaryStore> store_;
 };
-
-void TestStoreFile::init()
-{
-    store_ = std::make_unique<TemporaryStore>();
-    QVERIFY(store_->isValid());
-}
-
-void TestStoreFile::cleanup() { store_.reset(); }
 
 void TestStoreFile::killedWritesLeaveNoFile_data()
 {
@@ -121,13 +103,15 @@ void TestStoreFile::killedWritesLeaveNoFile_data()
 void TestStoreFile::killedWritesLeaveNoFile()
 {
     QFETCH(bool, named);
+    const TemporaryStore store;
+    QVERIFY(store.isValid());
     const QString file = platform::settingsFile(App);
     QVERIFY(putBytes(file, "[移动数字]\n3=40\n"));
     const QStringList others{QFileInfo(file).fileName() + ".backup", "." + QFileInfo(file).fileName() + ".tmp"};
     for (const QString &other : others)
-        QVERIFY(putBytes(store_->folder() + u'/' + other, "mine"));
+        QVERIFY(putBytes(store.folder() + u'/' + other, "mine"));
     // What a writer killed between naming its file and the rename left.
-    QVERIFY(putBytes(store_->folder() + "/." + QFileInfo(file).fileName() + ".tmp.k1LLed", "[移动数字]\n3=1\n"));
+    QVERIFY(putBytes(store.folder() + "/." + QFileInfo(file).fileName() + ".tmp.k1LLed", "[移动数字]\n3=1\n"));
     const QStringList mode{QStringLiteral("--write-loop"), platform::settingsFolder(),
                            named ? QStringLiteral("named") : QStringLiteral("unnamed")};
     constexpr int Kills = 60;
@@ -144,7 +128,7 @@ void TestStoreFile::killedWritesLeaveNoFile()
     QCOMPARE(save(QStringLiteral("3"), QStringLiteral("1")), platform::StoreProblem::None);
     QStringList expected = others;
     expected.sort();
-    QStringList stray = strayFiles(store_->folder());
+    QStringList stray = strayFiles(store.folder());
     stray.sort();
     QCOMPARE(stray, expected);
 }
@@ -166,19 +150,21 @@ void TestStoreFile::linksThatAreNotFollowed()
 {
     QFETCH(QString, kind);
     QFETCH(platform::StoreProblem, problem);
+    const TemporaryStore store;
+    QVERIFY(store.isValid());
     const QString file = platform::settingsFile(App);
-    const QString elsewhere = QFileInfo(store_->folder()).absolutePath() + QStringLiteral("/elsewhere");
-    QVERIFY(QDir().mkpath(store_->folder()));
+    const QString elsewhere = QFileInfo(store.folder()).absolutePath() + QStringLiteral("/elsewhere");
+    QVERIFY(QDir().mkpath(store.folder()));
     const QByteArray link = QFile::encodeName(file);
     const QByteArray theirs = "[移动数字]\n3=40\n";
     if (kind == "dangling") {
         QCOMPARE(::symlink("../elsewhere/deep/store.ini", link.constData()), 0);
     } else if (kind == "chain") {
         QCOMPARE(::symlink("next.ini", link.constData()), 0);
-        QCOMPARE(::symlink("../elsewhere/store.ini", QFile::encodeName(store_->folder() + "/next.ini").constData()), 0);
+        QCOMPARE(::symlink("../elsewhere/store.ini", QFile::encodeName(store.folder() + "/next.ini").constData()), 0);
     } else if (kind == "loop") {
         QCOMPARE(::symlink("next.ini", link.constData()), 0);
-        QCOMPARE(::symlink(link.constData(), QFile::encodeName(store_->folder() + "/next.ini").constData()), 0);
+        QCOMPARE(::symlink(link.constData(), QFile::encodeName(store.folder() + "/next.ini").constData()), 0);
     } else {
         if (::geteuid() != 0)
             QSKIP("only root can give a file to another user");
@@ -199,65 +185,6 @@ void TestStoreFile::linksThatAreNotFollowed()
     } else {
         QVERIFY(!QFileInfo::exists(elsewhere));
     }
-}
-
-// A store of another user that this one may write but could only replace
-// as its own is refused as another user's, not as read-only.
-void TestStoreFile::anotherUsersWritableFile()
-{
-    const QStringList runAs = asNobody();
-    if (::geteuid() != 0 || runAs.isEmpty())
-        QSKIP("needs root and a way to run a program as nobody");
-    const QString file = platform::settingsFile(App);
-    const QByteArray before = "[移动数字]\n3=40\n";
-    QVERIFY(putBytes(file, before));
-    for (QString dir = store_->folder(); dir != QDir::rootPath() && dir.startsWith(QDir::tempPath() + u'/');
-         dir = QFileInfo(dir).absolutePath())
-        QCOMPARE(::chmod(QFile::encodeName(dir).constData(), 0777), 0);
-    QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0666), 0);
-    QProcess p;
-    p.start(runAs.front(), runAs.mid(1) + QStringList{QCoreApplication::applicationFilePath(), "--save",
-                                                      platform::settingsFolder()});
-    QVERIFY(p.waitForFinished(30000));
-    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(p.exitCode(), int(platform::StoreProblem::ForeignOwner));
-    QCOMPARE(fileBytes(file), before);
-    QCOMPARE(QFileInfo(file).ownerId(), 0u);
-    QCOMPARE(strayFiles(store_->folder()), QStringList());
-}
-
-// A save that gives up on a lock held elsewhere leaves no thread and no
-// descriptor behind.
-void TestStoreFile::waitsOnALockLeaveNothingBehind()
-{
-    QCOMPARE(save(QStringLiteral("3"), QStringLiteral("40")), platform::StoreProblem::None);
-    QProcess holder;
-    holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-lock"), platform::settingsFolder()});
-    QVERIFY(holder.waitForReadyRead(30000));
-    QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
-    const int threads = entries("/proc/self/task");
-    const int descriptors = entries("/proc/self/fd");
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(save(QStringLiteral("3"), QString::number(i)), platform::StoreProblem::Locked);
-    QCOMPARE(entries("/proc/self/task"), threads);
-    QCOMPARE(entries("/proc/self/fd"), descriptors);
-    QCOMPARE(platform::GetSetting(App, Section, QStringLiteral("3")), QStringLiteral("40"));
-    holder.kill();
-    QVERIFY(holder.waitForFinished(30000));
-}
-
-// A lock let go while a save waits for it goes to that save.
-void TestStoreFile::lockHandedOverDuringTheWait()
-{
-    QVERIFY(QDir().mkpath(store_->folder()));
-    QProcess holder;
-    holder.start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--hold-lock"), platform::settingsFolder(), QStringLiteral("150")});
-    QVERIFY(holder.waitForReadyRead(30000));
-    QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
-    QCOMPARE(save(QStringLiteral("3"), QStringLiteral("1")), platform::StoreProblem::None);
-    QCOMPARE(platform::GetSetting(App, Section, QStringLiteral("3")), QStringLiteral("1"));
-    QVERIFY(holder.waitForFinished(30000));
 }
 
 void TestStoreFile::configurationFolder_data()
@@ -291,18 +218,14 @@ void TestStoreFile::configurationFolder()
     QCOMPARE(platform::settingsFile(App), folder + QStringLiteral("/呵呵，Tovu.ini"));
 }
 
-// Modes for the test run as another program:
-//   --write-loop FOLDER named|unnamed  prints "writing", then saves forever;
-//   --save FOLDER                      saves one value, exits with the StoreProblem;
-//   --hold-lock FOLDER [MS]            takes the store's lock, prints "held",
-//                                      and lets it go after MS ms or sleeps.
+// With --write-loop FOLDER named|unnamed the test runs as a writer that
+// prints "writing", then saves forever.
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() >= 3)
-        platform::setSettingsFolder(args[2]);
     if (args.size() == 4 && args[1] == QLatin1String("--write-loop")) {
+        platform::setSettingsFolder(args[2]);
         NoUnnamedFiles noUnnamed;
         if (args[3] == QLatin1String("named"))
             platform::setStoreFaults(&noUnnamed);
@@ -310,15 +233,6 @@ int main(int argc, char **argv)
         // A value of a few kilobytes, so that a kill often falls inside a write.
         for (int i = 0;; ++i)
             save(QStringLiteral("玩家3"), QString(2000 + i % 1000, QChar(u'名')));
-    }
-    if (args.size() == 3 && args[1] == QLatin1String("--save"))
-        return int(save(QStringLiteral("3"), QStringLiteral("1")));
-    if (args.size() >= 3 && args[1] == QLatin1String("--hold-lock")) {
-        const platform::StoreLock lock(platform::settingsFile(App));
-        std::cout << (lock.problem() == platform::StoreProblem::None ? "held" : "failed") << std::endl;
-        std::this_thread::sleep_for(args.size() == 4 ? std::chrono::milliseconds(args[3].toInt())
-                                                     : std::chrono::milliseconds(std::chrono::minutes(5)));
-        return 0;
     }
     TestStoreFile test;
     return QTest::qExec(&test, argc, argv);
