@@ -64,6 +64,8 @@ private slots:
     void readOnlyForAnUnprivilegedUser();
     void lockOfAnotherProgram_data();
     void lockOfAnotherProgram();
+    void lockWaitWhereItsSignalIsTaken_data();
+    void lockWaitWhereItsSignalIsTaken();
 
 private:
     std::unique_ptr<TemporaryStore> store_;
@@ -447,16 +449,57 @@ void TestSettingsStore::lockOfAnotherProgram()
     QVERIFY(SaveSetting(App, Section, QStringLiteral("3"), QStringLiteral("2")));
 }
 
+void TestSettingsStore::lockWaitWhereItsSignalIsTaken_data()
+{
+    QTest::addColumn<int>("holdMs");
+    QTest::addColumn<platform::StoreProblem>("problem");
+    QTest::newRow("held by a running program") << 0 << platform::StoreProblem::Locked;
+    QTest::newRow("let go while the write waits") << 150 << platform::StoreProblem::None;
+}
+
+// A program that uses the signal which ends a lock wait for itself still
+// waits for a lock held elsewhere, and for no longer.
+void TestSettingsStore::lockWaitWhereItsSignalIsTaken()
+{
+    QFETCH(int, holdMs);
+    QFETCH(platform::StoreProblem, problem);
+    QVERIFY(SaveSetting(App, Section, QStringLiteral("3"), QStringLiteral("40")));
+    QProcess holder;
+    QStringList mode{QStringLiteral("--hold-lock"), platform::settingsFolder()};
+    if (holdMs > 0)
+        mode << QString::number(holdMs);
+    holder.start(QCoreApplication::applicationFilePath(), mode);
+    QVERIFY(holder.waitForReadyRead(30000));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
+    QProcess writer;
+    writer.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--save-signal-taken"), platform::settingsFolder(), "3", "1"});
+    QVERIFY(writer.waitForFinished(30000));
+    QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(writer.exitCode(), int(problem));
+    QCOMPARE(GetSetting(App, Section, QStringLiteral("3")), problem == platform::StoreProblem::None ? "1" : "40");
+    holder.kill();
+    holder.waitForFinished(30000);
+}
+
 // Modes for the test run as another program:
 //   --write-keys FOLDER PREFIX  saves PREFIX0, PREFIX1, ... one by one;
 //   --save FOLDER KEY VALUE     saves one value, exits with the StoreProblem;
+//   --save-signal-taken ...     the same with every real-time signal handled
+//                               by the program itself;
 //   --hold-lock FOLDER [MS]     takes the store's lock, prints "held", and
 //                               lets it go after MS ms or sleeps.
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 5 && args[1] == QLatin1String("--save")) {
+    if (args.size() == 5 && args[1] == QLatin1String("--save-signal-taken")) {
+        struct sigaction own {};
+        own.sa_handler = [](int) {};
+        for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
+            ::sigaction(signal, &own, nullptr);
+    }
+    if (args.size() == 5 && args[1].startsWith(QLatin1String("--save"))) {
         platform::setSettingsFolder(args[2]);
         return int(platform::updateSettings(App, [&](const platform::SettingsSnapshot &) {
                        return std::vector<platform::SettingChange>{{Section, args[3], args[4]}};
