@@ -5,9 +5,12 @@
 // file system that fails on demand: any bytes are put in place of the
 // store; values are read, written and recorded while writes fail at any
 // step (a full disk, a vanished folder, a refused lock), the file turns
-// read-only or the folder disappears, and a second writer records or saves
-// while a name box is open. After every operation:
-// - a store it cannot read is never changed;
+// read-only or the folder disappears, the store turns into a link (to a
+// file of the user's own, to nothing, to itself), and a second writer
+// records or saves while a name box is open. After every operation:
+// - a store it cannot read is never changed, and a link to nothing is
+//   never written through: no folder is made for it;
+// - no staging file is left beside the store, whatever step failed;
 // - a write that fails changes nothing; one that succeeds changes only the
 //   lines of its keys, and every value it did not write reads as before;
 // - a record's time and name always come from the same attempt, and a
@@ -21,6 +24,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -32,6 +36,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <unistd.h>
 
 using fuzz::require;
 
@@ -59,6 +64,20 @@ QString storeFolder()
 }
 
 QString storePath() { return platform::settingsFile(BestApp); }
+
+// Where a link to nothing points: a folder that must never be made.
+QString elsewhere() { return QFileInfo(storeFolder()).absolutePath() + QStringLiteral("/elsewhere"); }
+
+// The hidden staging files of a write, in the folders a store can be in.
+QStringList stagingFiles()
+{
+    QStringList found;
+    for (const QString &folder : {storeFolder(), storeFolder() + QStringLiteral("/real")})
+        for (const QString &f : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            if (f.startsWith(u'.') && f.contains(QLatin1String(".ini.tmp.")))
+                found << f;
+    return found;
+}
 
 QByteArray storeBytes()
 {
@@ -152,7 +171,7 @@ public:
     {
         corrupt();
         while (!in_.done()) {
-            switch (in_.below(10)) {
+            switch (in_.below(11)) {
             case 0: corrupt(); break;
             case 1: read(pickKey()); break;
             case 2: write(pickKey(), in_.text(u"ab=[]\\;#\r\n 1", 12)); break;
@@ -161,6 +180,7 @@ public:
             case 5: armFault(); break;
             case 6: setReadOnly(in_.flag()); break;
             case 7: vanish(); break;
+            case 8: link(); break;
             default: write({BestApp, BestSection, timeKey(in_.between(2, 9))}, in_.text(u"0123456789 .-e", 6)); break;
             }
         }
@@ -212,7 +232,13 @@ private:
         QDir folder(storeFolder());
         folder.removeRecursively();
         require(QDir().mkpath(storeFolder()), "the store's folder can be made");
-        QFile file(storePath());
+        putStore(storePath());
+        dangling_ = false;
+    }
+
+    QByteArray putStore(const QString &path)
+    {
+        QFile file(path);
         require(file.open(QIODevice::WriteOnly), "the store file can be put in place");
         const int n = in_.between(0, 1024);
         QByteArray bytes;
@@ -223,6 +249,30 @@ private:
         known_.clear();
         candidates_ = keysIn(bytes);
         require(isUtf8Text(bytes) || !readable(), "bytes that are not UTF-8 text make the store unreadable");
+        return bytes;
+    }
+
+    // The store turns into a link: to a file of the user's own in another
+    // folder, to a file in folders that do not exist, or to itself.
+    void link()
+    {
+        faults_.disarm();
+        setReadOnly(false);
+        QDir(storeFolder()).removeRecursively();
+        require(QDir().mkpath(storeFolder() + QStringLiteral("/real")), "the store's folders can be made");
+        const QByteArray at = QFile::encodeName(storePath());
+        switch (in_.below(3)) {
+        case 0:
+            require(::symlink("real/store.ini", at.constData()) == 0, "a link to the store can be made");
+            dangling_ = false;
+            putStore(storeFolder() + QStringLiteral("/real/store.ini"));
+            return;
+        case 1: require(::symlink("../elsewhere/deep/store.ini", at.constData()) == 0, "a link can be made"); break;
+        default: require(::symlink(at.constData(), at.constData()) == 0, "a loop of links can be made"); break;
+        }
+        dangling_ = true;
+        known_.clear();
+        candidates_.clear();
     }
 
     void vanish()
@@ -230,6 +280,13 @@ private:
         setReadOnly(false);
         QDir(storeFolder()).removeRecursively();
         known_.clear();
+        dangling_ = false;
+    }
+
+    void checkFiles()
+    {
+        require(stagingFiles().isEmpty(), "no staging file is left beside the store");
+        require(!QFileInfo::exists(elsewhere()), "no folder is made for a link to nothing");
     }
 
     void setReadOnly(bool on)
@@ -240,10 +297,13 @@ private:
 
     void armFault()
     {
-        static constexpr std::array<platform::StoreStep, 6> steps = {
-            platform::StoreStep::Read, platform::StoreStep::Lock,  platform::StoreStep::Create,
-            platform::StoreStep::Write, platform::StoreStep::Sync, platform::StoreStep::Rename};
-        static constexpr std::array<int, 8> errors = {ENOSPC, EDQUOT, EFBIG, ENOENT, EACCES, EROFS, EIO, EWOULDBLOCK};
+        using platform::StoreStep;
+        static constexpr std::array<StoreStep, 8> steps = {
+            StoreStep::Read, StoreStep::Lock,   StoreStep::Create,        StoreStep::Write,
+            StoreStep::Sync, StoreStep::Rename, StoreStep::CreateUnnamed, StoreStep::Link};
+        // EOPNOTSUPP at CreateUnnamed: a file system without unnamed files.
+        static constexpr std::array<int, 9> errors = {ENOSPC, EDQUOT, EFBIG,       ENOENT,    EACCES,
+                                                      EROFS,  EIO,    EWOULDBLOCK, EOPNOTSUPP};
         faults_.arm(steps[std::size_t(in_.below(int(steps.size())))], in_.below(3),
                     errors[std::size_t(in_.below(int(errors.size())))]);
     }
@@ -308,7 +368,7 @@ private:
 
     // Whether nothing but a fault, a read-only file or an unreadable store
     // can refuse a write now.
-    bool mustSave() { return !faults_.armed() && !readOnly_ && readable(); }
+    bool mustSave() { return !faults_.armed() && !readOnly_ && !dangling_ && readable(); }
 
     void write(const Key &k, const QString &value)
     {
@@ -319,6 +379,9 @@ private:
         const bool saved = platform::SaveSetting(std::get<0>(k), std::get<1>(k), std::get<2>(k), value);
         if (sure)
             require(saved, "a readable, writable store takes a write");
+        if (dangling_ && std::get<0>(k) == BestApp)
+            require(!saved, "a link to nothing is never written through");
+        checkFiles();
         if (std::get<0>(k) != BestApp) {
             if (saved)
                 known_[k] = value;
@@ -374,6 +437,7 @@ private:
         const slide::RecordResult r = slide::RecordBest(n, seconds, *this);
         --depth_;
         const QByteArray after = storeBytes();
+        checkFiles();
         using slide::RecordResult;
 
         require(r != RecordResult::Saved || beaten, "only a time that beats the stored best is saved");
@@ -437,6 +501,7 @@ private:
     bool notSaved_ = false;
     bool overtaken_ = false;
     bool readOnly_ = false;
+    bool dangling_ = false; // the store is a link to nothing
     int depth_ = 0;
 };
 

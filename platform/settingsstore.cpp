@@ -3,7 +3,7 @@
 
 #include "settingsstore.h"
 
-#include <QStandardPaths>
+#include "configfolder.h"
 
 namespace platform {
 
@@ -40,15 +40,18 @@ QString settingsFolder()
 {
     if (!folderOverride().isEmpty())
         return folderOverride();
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QLatin1String("/tovu-toolbox");
+    const QString config = userConfigFolder();
+    return config.isEmpty() ? QString() : config + QLatin1String("/tovu-toolbox");
 }
 
 QString settingsFile(const QString &app)
 {
+    const QString folder = settingsFolder();
+    if (folder.isEmpty())
+        return {};
     QString name = app;
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    return settingsFolder() + QLatin1Char('/') + name + QLatin1String(".ini");
+    return folder + QLatin1Char('/') + name + QLatin1String(".ini");
 }
 
 SettingsSnapshot readSettings(const QString &app)

@@ -19,12 +19,13 @@
 namespace platform {
 
 // The folder that holds the stores. An empty folder restores the default,
-// "tovu-toolbox" in the user's configuration folder. Tests point it at a
-// temporary folder.
+// "tovu-toolbox" in the user's configuration folder (userConfigFolder()),
+// or none where the user has no home: then every read gives the defaults
+// and every write fails. Tests point it at a temporary folder.
 void setSettingsFolder(const QString &folder);
 QString settingsFolder();
 
-// The file that keeps the values of one application.
+// The file that keeps the values of one application; empty without a folder.
 QString settingsFile(const QString &app);
 
 // One reading of a store.

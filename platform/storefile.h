@@ -4,8 +4,9 @@
 #pragma once
 // The file under a settings store: reading it with limits, the lock that
 // programs sharing it take, and the atomic replace that keeps its mode,
-// owner and links. Failures come back as a StoreProblem, never as an
-// exception or a wait of seconds.
+// owner and links and leaves no file behind when its writer is killed.
+// Failures come back as a StoreProblem, never as an exception or a wait of
+// seconds.
 #include <QByteArray>
 #include <QString>
 
@@ -13,12 +14,15 @@ namespace platform {
 
 enum class StoreProblem {
     None,
-    ReadOnly,   // the user made the file read-only, or it is not ours to write
-    DiskFull,   // no space (or quota) for the new file
-    Unreadable, // cannot be opened, is no regular file, or holds no text it can parse
-    TooLarge,   // over MaxStoreBytes
-    Locked,     // another program kept the store's lock
-    Unwritable, // no folder for it, or another reason to refuse the write
+    ReadOnly,     // the user made the file read-only, or may not write it
+    DiskFull,     // no space (or quota) for the new file
+    Unreadable,   // cannot be opened, is no regular file, or holds no text it can parse
+    TooLarge,     // over MaxStoreBytes
+    Locked,       // another program kept the store's lock
+    Unwritable,   // no folder for it, or another reason to refuse the write
+    DanglingLink, // a link (or a chain or loop of links) that leads to no file
+    ForeignLink,  // a link to a file that another user owns
+    ForeignOwner, // another user's file: a replace could not keep its owner
 };
 
 // The largest store it reads; a larger one is left alone.
@@ -36,7 +40,9 @@ struct StoreBytes {
 };
 
 // The steps at which a test or fuzzer can make the file system fail.
-enum class StoreStep { Read, Lock, Create, Write, Sync, Rename };
+// CreateUnnamed failing with EOPNOTSUPP stands for a file system without
+// unnamed files (O_TMPFILE).
+enum class StoreStep { Read, Lock, Create, Write, Sync, Rename, CreateUnnamed, Link };
 
 class StoreFaults {
 public:
@@ -52,6 +58,7 @@ StoreBytes readStoreFile(const QString &path);
 
 // The lock of the store's folder, held for the object's lifetime. The
 // kernel releases it when its holder dies, so no lock outlives a crash.
+// Waiting for it takes no thread and leaves no descriptor open.
 class StoreLock {
 public:
     explicit StoreLock(const QString &storePath);
@@ -65,12 +72,16 @@ private:
     StoreProblem problem_ = StoreProblem::None;
 };
 
-// Why the file at path (the target of its links) may not be replaced now:
-// read-only, or no folder for it.
+// Why the file at path may not be replaced now: a link that is not
+// followed (one is followed only to a regular file of the effective
+// user's own), read-only, another user's, or no folder for it.
 StoreProblem replaceBlocked(const QString &path);
 
-// Writes the bytes beside the target and moves them over it in one step,
-// with the old file's mode and owner. A failure leaves the old file.
+// Writes the bytes into an unnamed file beside the target (a named, hidden
+// one where the file system has no unnamed files), names it and moves it
+// over the target in one step, with the old file's mode and owner. A
+// failure leaves the old file. Precondition: the store's lock is held; the
+// staging files that killed writers left beside the target are removed.
 StoreProblem replaceStoreFile(const QString &path, const QByteArray &bytes);
 
 // Writes and drops a file of `bytes` beside the store, to learn before

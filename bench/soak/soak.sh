@@ -3,8 +3,9 @@
 # SPDX-FileCopyrightText: 2026 Tovu
 # Random input from outside for a bounded time, in a real X server: keys,
 # clicks and drags inside each window, Escape and Enter for the dialogs.
-# Passes when the program still runs at the end and its resident memory grew
-# by less than 2 MiB after the first minute.
+# Passes when the program still runs at the end, its resident memory grew
+# by less than 2 MiB after the first minute, it ends when its windows are
+# closed, and its log holds no sanitizer report.
 # Usage: bench/soak/soak.sh [PATH_TO_TOOLBOX] [SECONDS]   (default 600 s)
 # SOAK_WINDOWS="blocks gomoku" opens only those (default: all five).
 # With SOAK_MEMORY_GATE=0 the growth is reported but not judged: a sanitizer
@@ -15,6 +16,10 @@ toolbox=${1:-build/shell/tovu-toolbox}
 seconds=${2:-600}
 . "$here/../../tests/e2e/xsession.sh"
 . "$here/common.sh"
+# A sanitizer build's reports: leaks inside system libraries are the
+# libraries' own (the suppressions the test suite uses), the rest with stacks.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$here/../.." && pwd)/.ci/lsan.supp:print_suppressions=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 set +e
 start_x
 start_app "$toolbox"
@@ -71,11 +76,10 @@ while :; do
 done
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
 [ "$events" -gt 0 ] || fail "no input reached the windows"
-if grep -E -q 'runtime error|Sanitizer' "$TOOLBOX_E2E_ARTIFACTS/toolbox-e2e.log"; then
-    cat "$TOOLBOX_E2E_ARTIFACTS/toolbox-e2e.log" >&2
-    fail "the sanitizers reported a fault"
-fi
 final=$(rss_kib "$app_pid")
+# The program ends as a user ends it, so the leak check at its exit runs too.
+close_all "$app_pid" || fail "the program did not end when its windows were closed"
+sanitizer_check "$TOOLBOX_E2E_ARTIFACTS/tovu-toolbox-e2e.log" || fail "the sanitizer check failed"
 [ -n "$baseline" ] || baseline=$final
 growth=$((final - baseline))
 echo "soak: ${seconds} s, ${events} events, resident memory ${baseline} KiB after the first minute, ${final} KiB at the end (growth ${growth} KiB)"

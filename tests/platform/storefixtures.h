@@ -32,7 +32,7 @@ inline bool putBytes(const QString &path, const QByteArray &bytes)
 inline QStringList strayFiles(const QString &folder)
 {
     QStringList stray;
-    for (const QString &f : QDir(folder).entryList(QDir::Files | QDir::System))
+    for (const QString &f : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
         if (!f.endsWith(QLatin1String(".ini")) && !f.endsWith(QLatin1String(".lock")))
             stray << f;
     return stray;

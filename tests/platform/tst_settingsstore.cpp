@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 using platform::GetSetting;
 using platform::SaveSetting;
@@ -26,6 +27,11 @@ const QString App = QStringLiteral("呵呵，Tovu");
 const QString Section = QStringLiteral("移动数字");
 const QString Absent = QStringLiteral("<absent>");
 constexpr int WriterKeys = 40;
+
+int entries(const char *folder)
+{
+    return int(QDir(QString::fromLatin1(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size());
+}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -58,6 +64,8 @@ private slots:
     void readOnlyForAnUnprivilegedUser();
     void lockOfAnotherProgram_data();
     void lockOfAnotherProgram();
+    void lockWaitWhereItsSignalIsTaken_data();
+    void lockWaitWhereItsSignalIsTaken();
 
 private:
     std::unique_ptr<TemporaryStore> store_;
@@ -359,7 +367,9 @@ void TestSettingsStore::replaceKeepsModeOwnerAndLinks()
 }
 
 // A user who may not write a store (someone else's 0644 file, or their
-// own 0444 one) gets the read-only problem and the file stays as it was.
+// own 0444 one) gets the read-only problem; one who may write another
+// user's file (0666) but could replace it only as their own is told that
+// it is another user's. The file stays as it was.
 void TestSettingsStore::readOnlyForAnUnprivilegedUser()
 {
     const QStringList runAs = asNobody();
@@ -372,74 +382,135 @@ void TestSettingsStore::readOnlyForAnUnprivilegedUser()
     for (QString dir = store_->folder(); dir != QDir::rootPath() && dir.startsWith(QDir::tempPath() + u'/');
          dir = QFileInfo(dir).absolutePath())
         QCOMPARE(::chmod(QFile::encodeName(dir).constData(), 0777), 0);
-    for (const uint mode : {0644u, 0444u}) {
+    using P = platform::StoreProblem;
+    const bool foreign = ::geteuid() == 0; // the file is then root's, not nobody's
+    for (const auto &[mode, problem] : {std::pair{0644u, P::ReadOnly}, std::pair{0444u, P::ReadOnly},
+                                        std::pair{0666u, foreign ? P::ForeignOwner : P::None}}) {
         QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode), 0);
         QProcess p;
         p.start(runAs.front(), runAs.mid(1) + QStringList{QCoreApplication::applicationFilePath(), "--save",
-                                                          platform::settingsFolder(), "3", "1"});
+                                                          platform::settingsFolder(), "3", "40"});
         QVERIFY(p.waitForFinished(30000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(p.exitCode(), int(platform::StoreProblem::ReadOnly));
+        QCOMPARE(p.exitCode(), int(problem));
         QCOMPARE(fileBytes(file), before);
+        QCOMPARE(QFileInfo(file).ownerId(), ::geteuid());
     }
+    QCOMPARE(strayFiles(store_->folder()), QStringList());
 }
 
 void TestSettingsStore::lockOfAnotherProgram_data()
 {
-    QTest::addColumn<bool>("holderAlive");
-    QTest::newRow("held by a running program") << true;
-    QTest::newRow("held by a program that was killed") << false;
+    QTest::addColumn<QString>("holder");
+    QTest::newRow("held by a running program") << "running";
+    QTest::newRow("held by a program that was killed") << "killed";
+    QTest::newRow("let go while the write waits") << "letting go";
 }
 
 // A live holder makes a write give up after a short wait and change
-// nothing; a holder killed with its lock leaves nothing that blocks.
+// nothing, and leaves no thread or descriptor of the wait behind; a holder
+// killed with its lock leaves nothing that blocks; a lock let go during the
+// wait goes to the waiting write.
 void TestSettingsStore::lockOfAnotherProgram()
 {
-    QFETCH(bool, holderAlive);
+    QFETCH(QString, holder);
+    const bool alive = holder == "running";
     QVERIFY(SaveSetting(App, Section, QStringLiteral("3"), QStringLiteral("40")));
     // What an interrupted writer of an earlier version left beside the store.
     QVERIFY(putBytes(platform::settingsFile(App) + QStringLiteral(".lock"), {}));
     const QByteArray before = fileBytes(platform::settingsFile(App));
+    QProcess process;
+    QStringList mode{QStringLiteral("--hold-lock"), platform::settingsFolder()};
+    if (holder == "letting go")
+        mode << QStringLiteral("150");
+    process.start(QCoreApplication::applicationFilePath(), mode);
+    QVERIFY(process.waitForReadyRead(30000));
+    QCOMPARE(process.readLine().trimmed(), QByteArray("held"));
+    if (holder == "killed") {
+        ::kill(pid_t(process.processId()), SIGKILL);
+        QVERIFY(process.waitForFinished(30000));
+    }
+    const int threads = entries("/proc/self/task");
+    const int descriptors = entries("/proc/self/fd");
+    for (int i = 0; i < (alive ? 4 : 1); ++i) {
+        const platform::StoreStatus status = platform::updateSettings(App, [](const platform::SettingsSnapshot &) {
+            return std::vector<platform::SettingChange>{{Section, QStringLiteral("3"), QStringLiteral("1")}};
+        });
+        QCOMPARE(status.problem, alive ? platform::StoreProblem::Locked : platform::StoreProblem::None);
+    }
+    QCOMPARE(entries("/proc/self/task"), threads);
+    QCOMPARE(entries("/proc/self/fd"), descriptors);
+    QCOMPARE(GetSetting(App, Section, QStringLiteral("3")), alive ? QStringLiteral("40") : QStringLiteral("1"));
+    if (alive) {
+        QCOMPARE(fileBytes(platform::settingsFile(App)), before);
+        process.kill();
+    }
+    QVERIFY(process.state() == QProcess::NotRunning || process.waitForFinished(30000));
+    QVERIFY(SaveSetting(App, Section, QStringLiteral("3"), QStringLiteral("2")));
+}
+
+void TestSettingsStore::lockWaitWhereItsSignalIsTaken_data()
+{
+    QTest::addColumn<int>("holdMs");
+    QTest::addColumn<platform::StoreProblem>("problem");
+    QTest::newRow("held by a running program") << 0 << platform::StoreProblem::Locked;
+    QTest::newRow("let go while the write waits") << 150 << platform::StoreProblem::None;
+}
+
+// A program that uses the signal which ends a lock wait for itself still
+// waits for a lock held elsewhere, and for no longer.
+void TestSettingsStore::lockWaitWhereItsSignalIsTaken()
+{
+    QFETCH(int, holdMs);
+    QFETCH(platform::StoreProblem, problem);
+    QVERIFY(SaveSetting(App, Section, QStringLiteral("3"), QStringLiteral("40")));
     QProcess holder;
-    holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-lock"), platform::settingsFolder()});
+    QStringList mode{QStringLiteral("--hold-lock"), platform::settingsFolder()};
+    if (holdMs > 0)
+        mode << QString::number(holdMs);
+    holder.start(QCoreApplication::applicationFilePath(), mode);
     QVERIFY(holder.waitForReadyRead(30000));
     QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
-    if (!holderAlive) {
-        ::kill(pid_t(holder.processId()), SIGKILL);
-        QVERIFY(holder.waitForFinished(30000));
-    }
-    const platform::StoreStatus status = platform::updateSettings(App, [](const platform::SettingsSnapshot &) {
-        return std::vector<platform::SettingChange>{{Section, QStringLiteral("3"), QStringLiteral("1")}};
-    });
-    QCOMPARE(status.problem, holderAlive ? platform::StoreProblem::Locked : platform::StoreProblem::None);
-    QCOMPARE(GetSetting(App, Section, QStringLiteral("3")), holderAlive ? QStringLiteral("40") : QStringLiteral("1"));
-    if (holderAlive) {
-        QCOMPARE(fileBytes(platform::settingsFile(App)), before);
-        holder.kill();
-        QVERIFY(holder.waitForFinished(30000));
-        QVERIFY(SaveSetting(App, Section, QStringLiteral("3"), QStringLiteral("2")));
-    }
+    QProcess writer;
+    writer.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--save-signal-taken"), platform::settingsFolder(), "3", "1"});
+    QVERIFY(writer.waitForFinished(30000));
+    QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(writer.exitCode(), int(problem));
+    QCOMPARE(GetSetting(App, Section, QStringLiteral("3")), problem == platform::StoreProblem::None ? "1" : "40");
+    holder.kill();
+    holder.waitForFinished(30000);
 }
 
 // Modes for the test run as another program:
 //   --write-keys FOLDER PREFIX  saves PREFIX0, PREFIX1, ... one by one;
 //   --save FOLDER KEY VALUE     saves one value, exits with the StoreProblem;
-//   --hold-lock FOLDER          takes the store's lock, prints "held", sleeps.
+//   --save-signal-taken ...     the same with every real-time signal handled
+//                               by the program itself;
+//   --hold-lock FOLDER [MS]     takes the store's lock, prints "held", and
+//                               lets it go after MS ms or sleeps.
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 5 && args[1] == QLatin1String("--save")) {
+    if (args.size() == 5 && args[1] == QLatin1String("--save-signal-taken")) {
+        struct sigaction own {};
+        own.sa_handler = [](int) {};
+        for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
+            ::sigaction(signal, &own, nullptr);
+    }
+    if (args.size() == 5 && args[1].startsWith(QLatin1String("--save"))) {
         platform::setSettingsFolder(args[2]);
         return int(platform::updateSettings(App, [&](const platform::SettingsSnapshot &) {
                        return std::vector<platform::SettingChange>{{Section, args[3], args[4]}};
                    }).problem);
     }
-    if (args.size() == 3 && args[1] == QLatin1String("--hold-lock")) {
+    if (args.size() >= 3 && args[1] == QLatin1String("--hold-lock")) {
         platform::setSettingsFolder(args[2]);
         const platform::StoreLock lock(platform::settingsFile(App));
         std::cout << (lock.problem() == platform::StoreProblem::None ? "held" : "failed") << std::endl;
-        std::this_thread::sleep_for(std::chrono::minutes(5));
+        std::this_thread::sleep_for(args.size() == 4 ? std::chrono::milliseconds(args[3].toInt())
+                                                     : std::chrono::milliseconds(std::chrono::minutes(5)));
         return 0;
     }
     if (args.size() == 4 && args[1] == QLatin1String("--write-keys")) {
