@@ -12,6 +12,7 @@
 #include "fuzzrandom.h"
 
 #include "dialogs.h"
+#include "services.h"
 #include "frmcaishuzi.h"
 #include "frmeluosi.h"
 #include "frmpinshu.h"
@@ -109,13 +110,13 @@ QApplication &application()
     return *app;
 }
 
-std::unique_ptr<platform::Form> makeWindow(int which, platform::RandomSource &random)
+std::unique_ptr<platform::Form> makeWindow(int which, platform::Services &services)
 {
     switch (which) {
-    case 0: return std::make_unique<frmELuoSi>(nullptr, random);
+    case 0: return std::make_unique<frmELuoSi>(services);
     case 1: return std::make_unique<frmWuZiQi>();
-    case 2: return std::make_unique<frmCaiShuZi>(random);
-    default: return std::make_unique<frmPinShu>(nullptr, random);
+    case 2: return std::make_unique<frmCaiShuZi>(services);
+    default: return std::make_unique<frmPinShu>(services);
     }
 }
 
@@ -242,8 +243,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     dialogs.in = &in;
     platform::setDialogService(&dialogs);
     fuzz::FuzzRandom random(in.hash());
+    const platform::Services &real = platform::systemServices();
+    platform::Services services{real.clock, random, dialogs, real.beep};
     {
-        const std::unique_ptr<platform::Form> window = makeWindow(in.below(4), random);
+        const std::unique_ptr<platform::Form> window = makeWindow(in.below(4), services);
         window->showModeless();
         for (int n = 0; n < MaxSteps && !in.done(); ++n) {
             if (!window->isVisible()) {

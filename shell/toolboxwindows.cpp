@@ -9,6 +9,7 @@
 #include "frmpinshu.h"
 #include "frmwuziqi.h"
 #include "module1.h"
+#include "services.h"
 
 #include <QPointer>
 
@@ -22,6 +23,13 @@ std::unique_ptr<platform::Form> make(Launcher &, QWidget *)
     return std::make_unique<W>();
 }
 
+// A window on the real services.
+template <typename W>
+std::unique_ptr<platform::Form> makeServed(Launcher &, QWidget *)
+{
+    return std::make_unique<W>(platform::systemServices());
+}
+
 std::unique_ptr<platform::Form> makeAbout(Launcher &, QWidget *mainWindow)
 {
     return std::make_unique<frmAbout>(mainWindow);
@@ -30,7 +38,7 @@ std::unique_ptr<platform::Form> makeAbout(Launcher &, QWidget *mainWindow)
 // The number game's help entry opens the About window.
 std::unique_ptr<platform::Form> makeGuess(Launcher &launcher, QWidget *mainWindow)
 {
-    auto form = std::make_unique<frmCaiShuZi>();
+    auto form = std::make_unique<frmCaiShuZi>(platform::systemServices());
     form->setAboutHandler([&launcher, main = QPointer<QWidget>(mainWindow)] {
         launcher.open(Command::About, main);
     });
@@ -41,9 +49,9 @@ constexpr LauncherRow Rows[] = {
     {Command::Separator, u""},
     {Command::About, u"关于Tovu... ", makeAbout},
     {Command::Separator, u""},
-    {Command::Blocks, u"Zintar", make<frmELuoSi>},
+    {Command::Blocks, u"Zintar", makeServed<frmELuoSi>},
     {Command::Guess, u"猜数字", makeGuess},
-    {Command::Slide, u"拼数字", make<frmPinShu>},
+    {Command::Slide, u"拼数字", makeServed<frmPinShu>},
     {Command::Gomoku, u"五子棋", make<frmWuZiQi>},
 };
 

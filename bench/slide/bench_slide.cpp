@@ -5,6 +5,7 @@
 // 81 tile buttons hidden during the walk and shown again after it.
 #include "frmpinshu.h"
 #include "randomsource.h"
+#include "services.h"
 #include "slideboard.h"
 #include "slidecontrols.h"
 
@@ -32,7 +33,9 @@ void shuffleBoard9x9(benchmark::State &state)
 {
     const bool paint = state.range(0) != 0;
     platform::SystemRandom random(1);
-    frmPinShu window(random);
+    const platform::Services &real = platform::systemServices();
+    platform::Services services{real.clock, random, real.dialogs, real.beep};
+    frmPinShu window(services);
     window.showModeless();
     window.controls().cmbSize->setCurrentIndex(7);
     for (auto _ : state) {

@@ -9,6 +9,7 @@
 #include "numbers.h"
 #include "pegshape.h"
 #include "placement.h"
+#include "services.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -56,10 +57,9 @@ QString closingMessage(int steps)
     return toQString(band->first) + platform::decimal(steps) + toQString(band->second);
 }
 
-void okBox(QWidget *parent, const QString &text)
+void okBox(platform::DialogService &dialogs, QWidget *parent, const QString &text)
 {
-    platform::msgBox(parent, text, platform::MsgButtons::Ok, platform::MsgIcon::None,
-                     toQString(guess::BoxTitle));
+    dialogs.message(parent, {text, toQString(guess::BoxTitle), platform::MsgButtons::Ok, platform::MsgIcon::None});
 }
 
 // A character typed into the entry, as opposed to focus keys and shortcuts,
@@ -111,7 +111,7 @@ void frmCaiShuZi::submit()
         for (int k = 0; k < guess::PegsPerRow; ++k)
             setPeg(guess::PegsPerRow * out.row + k, Peg::Solved);
         ui.Label3->setText(platform::decimal(out.steps));
-        okBox(this, closingMessage(out.steps));
+        okBox(services_.dialogs, this, closingMessage(out.steps));
         break;
     }
 }
@@ -150,12 +150,12 @@ void frmCaiShuZi::digitButton(int index)
 
 void frmCaiShuZi::showAnswer()
 {
-    okBox(this, game_->Secret());
+    okBox(services_.dialogs, this, game_->Secret());
 }
 
 void frmCaiShuZi::help()
 {
-    okBox(this, toQString(guess::HelpText));
+    okBox(services_.dialogs, this, toQString(guess::HelpText));
 }
 
 void frmCaiShuZi::showLevel(GuessLevel level)

@@ -3,7 +3,8 @@
 
 #pragma once
 // The texts of the sliding-number window and what a screen reader calls its
-// controls. The clock's and the best times' texts are with their code.
+// controls, the clock's caption and the best times' boxes. The texts of the
+// stored records themselves are with the best times.
 #include <QString>
 
 #include <string_view>
@@ -36,5 +37,13 @@ inline QString squareName(int row, int column)
 {
     return QStringLiteral("，第%1行第%2列").arg(row).arg(column);
 }
+
+// The caption while the clock runs: ClockHead, the seconds, ClockTail.
+inline constexpr std::u16string_view ClockHead = u"时间: ";
+inline constexpr std::u16string_view ClockTail = u" s";
+
+// The title of every box about the best times.
+inline constexpr std::u16string_view RecordTitle = u"高分";
+inline constexpr std::u16string_view NamePrompt = u"输入你的大名:";
 
 } // namespace slide
