@@ -135,7 +135,7 @@ private:
     platform::StoreFaults *restore_;
 };
 
-class Harness final : public slide::RecordPrompts {
+class Harness final {
 public:
     explicit Harness(fuzz::FuzzInput &in) : in_(in)
     {
@@ -166,8 +166,19 @@ public:
         }
     }
 
-    // --- RecordPrompts ---
-    QString askName() override
+    // --- the window's side of a record ---
+    slide::RecordResult recordBest(int n, int seconds)
+    {
+        slide::RecordOutcome outcome = slide::checkRecord(n, seconds);
+        if (outcome.result == slide::RecordResult::AskName)
+            outcome = slide::saveRecord(n, seconds, askName());
+        if (outcome.notSaved)
+            recordNotSaved(*outcome.notSaved);
+        if (outcome.result == slide::RecordResult::Overtaken)
+            recordOvertaken(outcome.overtaken);
+        return outcome.result;
+    }
+    QString askName()
     {
         require(storeBytes() == before_, "nothing is written while the name box is open");
         // Whole characters, some of two UTF-16 units, so the cut at 20 can split one.
@@ -183,18 +194,29 @@ public:
         before_ = storeBytes();
         return name;
     }
-    void recordNotSaved(const platform::StoreStatus &why) override
+    void recordNotSaved(const platform::StoreStatus &why)
     {
         require(!why.ok() && why.file == storePath(), "a record not saved says where and why");
         notSaved_ = true;
     }
-    void recordOvertaken(const QString &text) override
+    void recordOvertaken(const QString &text)
     {
         require(text.contains(u'\t'), "an overtaken record shows the stored one");
         overtaken_ = true;
     }
 
 private:
+    // The best time a stored text counts as: a positive whole number, or
+    // 9999 seconds for anything else.
+    static double countedTime(const QString &text)
+    {
+        QString digits = text;
+        while (digits.startsWith(u'0'))
+            digits.remove(0, 1);
+        const bool whole = !digits.isEmpty()
+            && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        return whole ? digits.toDouble() : 9999;
+    }
     static QString timeKey(int n) { return QString::number(n); }
     static QString nameKey(int n) { return QStringLiteral("玩家") + QString::number(n); }
 
@@ -362,7 +384,7 @@ private:
         const bool sure = mustSave();
         const bool faulty = faults_.armed();
         const QString stored = read(time);
-        const double best = platform::leadingValue(stored == Absent ? QStringLiteral("9999") : stored);
+        const double best = countedTime(stored == Absent ? QString() : stored);
         const bool beaten = couldRead && best > seconds && seconds > 0;
         std::optional<QString> outerAsked = asked_;
         const bool outerNotSaved = std::exchange(notSaved_, false);
@@ -371,7 +393,7 @@ private:
         asked_.reset();
         before_ = storeBytes();
         ++depth_;
-        const slide::RecordResult r = slide::RecordBest(n, seconds, *this);
+        const slide::RecordResult r = recordBest(n, seconds);
         --depth_;
         const QByteArray after = storeBytes();
         using slide::RecordResult;
@@ -395,13 +417,13 @@ private:
             require(linesLost(before_, after) <= 2, "a record changes only its two lines");
             // Whatever the second writer did, the stored pair is this attempt's.
             const QString was = known_.count(time) && known_[time] != Absent ? known_[time] : QStringLiteral("9999");
-            require(platform::leadingValue(was) > seconds, "a record never replaces a better time");
+            require(countedTime(was) > seconds, "a record never replaces a better time");
             known_[time] = QString::number(seconds);
             known_[player] = name;
         } else {
             require(after == before_, "a record that is not saved changes nothing");
             if (r == RecordResult::Overtaken)
-                require(platform::leadingValue(get(time, QStringLiteral("9999"))) <= seconds,
+                require(countedTime(get(time, QString())) <= seconds,
                         "a record is overtaken only by a time as good");
         }
         checkKnown();

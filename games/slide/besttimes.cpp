@@ -8,6 +8,9 @@
 
 #include "slideboard.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace slide {
 
 namespace {
@@ -32,21 +35,39 @@ constexpr int MaxNameLength = 20;
 // a name of three bytes a character with escapes.
 constexpr qsizetype RecordBytes = 256;
 
+// A stored time counts only as a positive whole number of seconds; a store
+// edited by hand may hold anything. More digits than fit read as the most.
+std::optional<qint64> storedTime(const platform::SettingsSnapshot &store, int n)
+{
+    const std::optional<QString> text = store.value(sectionName(), timeKey(n));
+    if (!text || !std::all_of(text->begin(), text->end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    qsizetype lead = 0;
+    while (lead < text->size() && text->at(lead) == u'0')
+        ++lead;
+    const qsizetype digits = text->size() - lead;
+    if (digits == 0) // empty, or zero
+        return std::nullopt;
+    return digits > 18 ? std::numeric_limits<qint64>::max() : QStringView(*text).sliced(lead).toLongLong();
+}
+
 bool beats(int seconds, const platform::SettingsSnapshot &store, int n)
 {
-    const double best = platform::leadingValue(store.value(sectionName(), timeKey(n), QStringLiteral("9999")));
-    return best > seconds && seconds > 0;
+    // No record counts as 9999 seconds.
+    return storedTime(store, n).value_or(9999) > seconds && seconds > 0;
 }
 
 QString listingLine(int n, const platform::SettingsSnapshot &store,
                     const std::function<QString(const QString &)> &shown)
 {
     const QString tab = QStringLiteral("\t");
-    const auto column = [&](const QString &key) {
-        const std::optional<QString> v = store.value(sectionName(), key);
+    const auto column = [&](const std::optional<QString> &v) {
         return v ? (shown ? shown(*v) : *v) : QStringLiteral("-");
     };
-    return platform::decimal(n) + tab + column(timeKey(n)) + tab + column(nameKey(n)) + QStringLiteral("\r\n");
+    // A time that does not count is listed as no time.
+    const std::optional<QString> time = storedTime(store, n) ? store.value(sectionName(), timeKey(n)) : std::nullopt;
+    return platform::decimal(n) + tab + column(time) + tab + column(store.value(sectionName(), nameKey(n)))
+        + QStringLiteral("\r\n");
 }
 
 QString heading() { return QStringLiteral("数目\t时间\t玩家\r\n"); }
@@ -65,11 +86,7 @@ QString &toldOf()
     return told;
 }
 
-RecordResult notSaved(const platform::StoreStatus &why, RecordPrompts &prompts)
-{
-    prompts.recordNotSaved(why);
-    return RecordResult::NotSaved;
-}
+RecordOutcome notSaved(const platform::StoreStatus &why) { return {RecordResult::NotSaved, why, {}}; }
 
 } // namespace
 
@@ -82,26 +99,30 @@ QString storedName(const QString &answer)
     return name;
 }
 
-RecordResult RecordBest(int boardSize, int seconds, RecordPrompts &prompts)
+RecordOutcome checkRecord(int boardSize, int seconds)
 {
     if (seconds <= 0)
-        return RecordResult::NoRecord;
+        return {};
     const QString file = platform::settingsFile(appName());
     const platform::SettingsSnapshot before = platform::readSettings(appName());
     if (before.problem() != platform::StoreProblem::None) {
         const QString told = file + QLatin1Char('\n') + QString::number(int(before.problem()));
         if (std::exchange(toldOf(), told) == told)
-            return RecordResult::NotSaved;
-        return notSaved({before.problem(), file}, prompts);
+            return {RecordResult::NotSaved, std::nullopt, {}};
+        return notSaved({before.problem(), file});
     }
     toldOf().clear();
     if (!beats(seconds, before, boardSize))
-        return RecordResult::NoRecord;
+        return {};
     // A store that cannot take the record says so before the name is asked.
     if (const platform::StoreStatus room = platform::checkWritable(appName(), RecordBytes); !room.ok())
-        return notSaved(room, prompts);
+        return notSaved(room);
+    return {RecordResult::AskName, std::nullopt, {}};
+}
 
-    const QString name = storedName(prompts.askName());
+RecordOutcome saveRecord(int boardSize, int seconds, const QString &answer)
+{
+    const QString name = storedName(answer);
     QString overtaken;
     const platform::StoreStatus written = platform::updateSettings(
         appName(), [&](const platform::SettingsSnapshot &now) -> std::vector<platform::SettingChange> {
@@ -113,12 +134,10 @@ RecordResult RecordBest(int boardSize, int seconds, RecordPrompts &prompts)
                     {sectionName(), nameKey(boardSize), name}};
         });
     if (!written.ok())
-        return notSaved(written, prompts);
-    if (!overtaken.isEmpty()) {
-        prompts.recordOvertaken(overtaken);
-        return RecordResult::Overtaken;
-    }
-    return RecordResult::Saved;
+        return notSaved(written);
+    if (!overtaken.isEmpty())
+        return {RecordResult::Overtaken, std::nullopt, overtaken};
+    return {RecordResult::Saved, std::nullopt, {}};
 }
 
 QString HighScoreText(const std::function<QString(const QString &)> &shown)

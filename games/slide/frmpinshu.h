@@ -20,7 +20,7 @@ namespace platform {
 struct Services;
 }
 
-class frmPinShu : public platform::Form, private slide::RecordPrompts {
+class frmPinShu : public platform::Form {
     Q_OBJECT
 public:
     // The services must outlive the window.
@@ -61,9 +61,7 @@ private:
     void RecordBest();
     void mnuHighScoreClick();
     void recordBox(const QString &text, platform::MsgIcon icon);
-    QString askName() override;
-    void recordNotSaved(const platform::StoreStatus &why) override;
-    void recordOvertaken(const QString &text) override;
+    QString askName();
 
     platform::Services &services_;
     slide::SlideBoard board_;

@@ -26,7 +26,13 @@ void frmPinShu::Timer1Timer()
 
 void frmPinShu::RecordBest()
 {
-    slide::RecordBest(N, Seconds, *this);
+    slide::RecordOutcome outcome = slide::checkRecord(N, Seconds);
+    if (outcome.result == slide::RecordResult::AskName)
+        outcome = slide::saveRecord(N, Seconds, askName());
+    if (outcome.notSaved)
+        recordBox(slide::notSavedText(*outcome.notSaved), platform::MsgIcon::Exclamation);
+    else if (outcome.result == slide::RecordResult::Overtaken)
+        recordBox(outcome.overtaken, platform::MsgIcon::Information);
 }
 
 void frmPinShu::recordBox(const QString &text, platform::MsgIcon icon)
@@ -38,13 +44,6 @@ QString frmPinShu::askName()
 {
     return services_.dialogs.input(this, {toQString(slide::NamePrompt), toQString(slide::RecordTitle), QString()});
 }
-
-void frmPinShu::recordNotSaved(const platform::StoreStatus &why)
-{
-    recordBox(slide::notSavedText(why), platform::MsgIcon::Exclamation);
-}
-
-void frmPinShu::recordOvertaken(const QString &text) { recordBox(text, platform::MsgIcon::Information); }
 
 void frmPinShu::mnuHighScoreClick()
 {
