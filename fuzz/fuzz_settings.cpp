@@ -438,7 +438,7 @@ private:
         QString text;
         {
             const Unfaulted clean(&faults_);
-            text = slide::HighScoreText();
+            text = slide::highScoreText();
         }
         require(text.startsWith(QStringLiteral("数目\t时间\t玩家\r\n")), "the listing starts with its heading");
         for (int n = 2; n <= 9; ++n) {

@@ -20,10 +20,10 @@ void walk9x9(benchmark::State &state)
 {
     platform::SystemRandom random(1);
     slide::SlideBoard board(random);
-    board.Reset(9);
+    board.reset(9);
     for (auto _ : state) {
-        board.Shuffle();
-        benchmark::DoNotOptimize(board.Tiles().data());
+        board.shuffle();
+        benchmark::DoNotOptimize(board.tiles().data());
     }
 }
 BENCHMARK(walk9x9)->Unit(benchmark::kMicrosecond);

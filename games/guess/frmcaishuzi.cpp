@@ -20,6 +20,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+using guess::GuessGame;
+using guess::GuessLevel;
+
 using platform::toQString;
 
 frmCaiShuZi::frmCaiShuZi(platform::Services &services, QWidget *parent)
@@ -56,7 +59,7 @@ void frmCaiShuZi::formLoad()
     game_.emplace(services_.random);
     showLevel(GuessLevel::Basic);
     ui.Text1->setText(GuessGame::Prompt.toString());
-    ui.Text3->setText(game_->Secret());
+    ui.Text3->setText(game_->secret());
     centre();
 }
 

@@ -52,14 +52,14 @@ private:
     void help();
     void chooseBasic();
     void chooseExpert();
-    void showLevel(GuessLevel level);
+    void showLevel(guess::GuessLevel level);
     bool filterKey(QKeyEvent *event);
     void clearPrompt();
     void paintRow(int row, int red, int blue);
     void setPeg(int index, Peg peg);
 
     platform::Services &services_;
-    std::optional<GuessGame> game_;
+    std::optional<guess::GuessGame> game_;
     std::function<void()> aboutHandler_;
     guess::GuessControls ui;
 

@@ -19,6 +19,10 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+using guess::GuessGame;
+using guess::GuessLevel;
+using guess::GuessOutcome;
+
 namespace {
 
 const QColor PegRed(255, 0, 0);
@@ -80,20 +84,20 @@ bool isTypedCharacter(const QKeyEvent *e)
 
 void frmCaiShuZi::newGame()
 {
-    game_->NewGame();
+    game_->newGame();
     ui.Text1->setText(GuessGame::Prompt.toString());
     for (int k = 0; k < int(ui.Shape1.size()); ++k)
         setPeg(k, Peg::Unlit);
     for (QLineEdit *row : ui.Text2)
         row->clear();
-    ui.Text3->setText(game_->Secret());
+    ui.Text3->setText(game_->secret());
     ui.Text1->setFocus();
 }
 
 void frmCaiShuZi::submit()
 {
     const QString text = ui.Text1->text();
-    const GuessOutcome out = game_->SubmitGuess(text);
+    const GuessOutcome out = game_->submitGuess(text);
     switch (out.kind) {
     case GuessOutcome::Kind::NoGuess:
         ui.Text1->setFocus();
@@ -101,7 +105,7 @@ void frmCaiShuZi::submit()
     case GuessOutcome::Kind::LastStepMiss:
         break;
     case GuessOutcome::Kind::Scored:
-        paintRow(out.row, out.score.Red, out.score.Blue);
+        paintRow(out.row, out.score.red, out.score.blue);
         ui.Text2[out.row]->setText(text);
         ui.Text1->clear();
         ui.Text1->setFocus();
@@ -150,7 +154,7 @@ void frmCaiShuZi::digitButton(int index)
 
 void frmCaiShuZi::showAnswer()
 {
-    okBox(services_.dialogs, this, game_->Secret());
+    okBox(services_.dialogs, this, game_->secret());
 }
 
 void frmCaiShuZi::help()

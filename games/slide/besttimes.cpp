@@ -140,7 +140,7 @@ RecordOutcome saveRecord(int boardSize, int seconds, const QString &answer)
     return {RecordResult::Saved, std::nullopt, {}};
 }
 
-QString HighScoreText(const std::function<QString(const QString &)> &shown)
+QString highScoreText(const std::function<QString(const QString &)> &shown)
 {
     const platform::SettingsSnapshot store = platform::readSettings(appName());
     QString text = heading();

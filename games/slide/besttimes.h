@@ -41,7 +41,7 @@ QString storedName(const QString &answer);
 // The listing of all sizes: size, time and name, tab-separated, "-" for an
 // absent value, read from one reading of the store. `shown` may shorten
 // each stored time and name for the box.
-QString HighScoreText(const std::function<QString(const QString &)> &shown = {});
+QString highScoreText(const std::function<QString(const QString &)> &shown = {});
 
 // The message for a record that could not be kept: the file and the reason.
 QString notSavedText(const platform::StoreStatus &why);

@@ -58,5 +58,5 @@ void frmPinShu::mnuHighScoreClick()
         flat.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
         return metrics.elidedText(flat, Qt::ElideRight, line / 3);
     };
-    recordBox(slide::HighScoreText(fitted), platform::MsgIcon::None);
+    recordBox(slide::highScoreText(fitted), platform::MsgIcon::None);
 }

@@ -22,6 +22,8 @@
 
 #include <memory>
 
+using guess::GuessGame;
+
 namespace {
 
 const QString Prompt = QStringLiteral("请输入一个四位数");

@@ -236,7 +236,7 @@ void TestBestTimes::listing()
     QFETCH(QStringList, stored);
     QFETCH(QString, text);
     fillStore(stored);
-    QCOMPARE(slide::HighScoreText(), text);
+    QCOMPARE(slide::highScoreText(), text);
 }
 
 void TestBestTimes::unwritableStore_data()
@@ -434,7 +434,7 @@ void TestBestTimes::storesThatAreNotReplaced()
     }
     const QByteArray before = kind == "fifo" || kind == "zero" ? QByteArray() : fileBytes(path);
 
-    const QString listing = slide::HighScoreText();
+    const QString listing = slide::highScoreText();
     QCOMPARE(listing.contains(QStringLiteral("\r\n3\t50\tOld\r\n")), listed);
     if (!listed)
         QCOMPARE(listing.count(QStringLiteral("\t-\t-\r\n")), 8);

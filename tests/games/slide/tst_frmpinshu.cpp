@@ -118,10 +118,10 @@ void TestFrmPinShu::verifyButtonsFollowBoard()
 {
     const slide::SlideBoard &b = w_->board();
     for (int p = 0; p < slide::MaxSquares; ++p) {
-        const bool tile = p < b.squareCount() && b.Tiles()[p] != 0;
+        const bool tile = p < b.squareCount() && b.tiles()[p] != 0;
         QCOMPARE(ui().cmdButton[p]->isVisible(), tile);
         if (tile)
-            QCOMPARE(ui().cmdButton[p]->text(), QString::number(b.Tiles()[p]));
+            QCOMPARE(ui().cmdButton[p]->text(), QString::number(b.tiles()[p]));
     }
 }
 
@@ -179,7 +179,7 @@ void TestFrmPinShu::layout()
     QFETCH(int, far);
     ui().cmbSize->setCurrentIndex(0); // so that every row, 3 included, is a change
     ui().cmbSize->setCurrentIndex(size - 2);
-    QCOMPARE(w_->board().BoardSize(), size);
+    QCOMPARE(w_->board().boardSize(), size);
     QCOMPARE(ui().cmdButton[0]->geometry(), QRect(first, first, side, side));
     QCOMPARE(ui().cmdButton[size - 1]->geometry().right() + 1, far);            // top right
     QCOMPARE(ui().cmdButton[size * (size - 1)]->geometry().bottom() + 1, far);  // bottom left
