@@ -357,6 +357,32 @@ private slots:
         QCOMPARE(g.secret(), QStringLiteral("5612"));
     }
 
+    // The option buttons keep their own look under a dark palette: the
+    // chosen level a dot, the other an empty ring, as in the default look,
+    // not a solid disc on the light grey frame.
+    void optionMarksUnderADarkPalette()
+    {
+        const auto grabOptions = [] {
+            Game g({"1234"});
+            return QList<QImage>{g.ctl(QStringLiteral("Option1"))->grab().toImage(),
+                                 g.ctl(QStringLiteral("Option2"))->grab().toImage()};
+        };
+        const QList<QImage> usual = grabOptions();
+        const QPalette before = QApplication::palette();
+        QPalette dark = before;
+        for (const auto &[role, colour] : {std::pair{QPalette::Window, QColor(0x35, 0x35, 0x35)},
+                                           {QPalette::Base, QColor(0x2A, 0x2A, 0x2A)},
+                                           {QPalette::Button, QColor(0x35, 0x35, 0x35)},
+                                           {QPalette::Text, QColor(Qt::white)},
+                                           {QPalette::WindowText, QColor(Qt::white)},
+                                           {QPalette::ButtonText, QColor(Qt::white)}})
+            dark.setColor(role, colour);
+        QApplication::setPalette(dark);
+        const QList<QImage> darkLook = grabOptions();
+        QApplication::setPalette(before);
+        QCOMPARE(darkLook, usual);
+    }
+
     void newGameKeepsStepCount_data()
     {
         QTest::addColumn<QString>("how");
