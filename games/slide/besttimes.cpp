@@ -7,6 +7,7 @@
 #include "settingsstore.h"
 
 #include "slideboard.h"
+#include "slidetexts.h"
 
 #include <algorithm>
 #include <limits>
@@ -14,6 +15,8 @@
 namespace slide {
 
 namespace {
+
+QString text(std::u16string_view view) { return QString::fromUtf16(view.data(), qsizetype(view.size())); }
 
 const QString &appName()
 {
@@ -70,12 +73,12 @@ QString listingLine(int n, const platform::SettingsSnapshot &store,
         + QStringLiteral("\r\n");
 }
 
-QString heading() { return QStringLiteral("数目\t时间\t玩家\r\n"); }
+QString heading() { return text(ListingHeading); }
 
 QString overtakenText(int n, int seconds, const platform::SettingsSnapshot &store)
 {
-    return QStringLiteral("你的时间: ") + platform::decimal(seconds) + QStringLiteral(" s\r\n")
-        + QStringLiteral("已经存有更好的成绩:\r\n") + heading() + listingLine(n, store, {});
+    return text(YourTimeHead) + platform::decimal(seconds) + text(YourTimeTail) + text(BetterStoredText) + heading()
+        + listingLine(n, store, {});
 }
 
 // The file whose problem the player has been told of, so a store that
@@ -155,17 +158,14 @@ QString notSavedText(const platform::StoreStatus &why)
     QString reason;
     switch (why.problem) {
     case StoreProblem::None: break;
-    case StoreProblem::ReadOnly: reason = QStringLiteral("这个文件是只读的。"); break;
-    case StoreProblem::DiskFull: reason = QStringLiteral("磁盘已满。"); break;
-    case StoreProblem::Unreadable:
-        reason = QStringLiteral("这个文件无法读取；为了不丢失其中的内容，不会覆盖它。");
-        break;
-    case StoreProblem::TooLarge: reason = QStringLiteral("这个文件超过 1 MiB，不会读取或覆盖它。"); break;
-    case StoreProblem::Locked: reason = QStringLiteral("另一个程序正在写入这个文件。"); break;
-    case StoreProblem::Unwritable: reason = QStringLiteral("无法在它的文件夹中写入。"); break;
+    case StoreProblem::ReadOnly: reason = text(ReadOnlyReason); break;
+    case StoreProblem::DiskFull: reason = text(DiskFullReason); break;
+    case StoreProblem::Unreadable: reason = text(UnreadableReason); break;
+    case StoreProblem::TooLarge: reason = text(TooLargeReason); break;
+    case StoreProblem::Locked: reason = text(LockedReason); break;
+    case StoreProblem::Unwritable: reason = text(UnwritableReason); break;
     }
-    return QStringLiteral("无法保存这次的最好成绩：设置文件无法写入。\r\n") + why.file + QStringLiteral("\r\n")
-        + reason;
+    return text(NotSavedHead) + why.file + QStringLiteral("\r\n") + reason;
 }
 
 } // namespace slide

@@ -3,8 +3,7 @@
 
 #pragma once
 // The texts of the sliding-number window and what a screen reader calls its
-// controls, the clock's caption and the best times' boxes. The texts of the
-// stored records themselves are with the best times.
+// controls, the clock's caption and the best times' boxes and listing.
 #include <QString>
 
 #include <string_view>
@@ -45,5 +44,23 @@ inline constexpr std::u16string_view ClockTail = u" s";
 // The title of every box about the best times.
 inline constexpr std::u16string_view RecordTitle = u"高分";
 inline constexpr std::u16string_view NamePrompt = u"输入你的大名:";
+
+// The listing's heading line, and a record beaten meanwhile elsewhere:
+// YourTimeHead, the seconds, YourTimeTail, BetterStoredText, the listing's
+// heading and the stored record's line.
+inline constexpr std::u16string_view ListingHeading = u"数目\t时间\t玩家\r\n";
+inline constexpr std::u16string_view YourTimeHead = u"你的时间: ";
+inline constexpr std::u16string_view YourTimeTail = u" s\r\n";
+inline constexpr std::u16string_view BetterStoredText = u"已经存有更好的成绩:\r\n";
+
+// A record that could not be kept: NotSavedHead, the file, a line end and
+// the reason.
+inline constexpr std::u16string_view NotSavedHead = u"无法保存这次的最好成绩：设置文件无法写入。\r\n";
+inline constexpr std::u16string_view ReadOnlyReason = u"这个文件是只读的。";
+inline constexpr std::u16string_view DiskFullReason = u"磁盘已满。";
+inline constexpr std::u16string_view UnreadableReason = u"这个文件无法读取；为了不丢失其中的内容，不会覆盖它。";
+inline constexpr std::u16string_view TooLargeReason = u"这个文件超过 1 MiB，不会读取或覆盖它。";
+inline constexpr std::u16string_view LockedReason = u"另一个程序正在写入这个文件。";
+inline constexpr std::u16string_view UnwritableReason = u"无法在它的文件夹中写入。";
 
 } // namespace slide
