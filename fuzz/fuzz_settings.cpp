@@ -206,16 +206,16 @@ public:
     }
 
 private:
-    // The best time a stored text counts as: a positive whole number, or
-    // 9999 seconds for anything else.
-    static double countedTime(const QString &text)
+    // The best time a stored text counts as: a positive whole number, or no
+    // record (9999 seconds to beat) for anything else.
+    static std::optional<double> countedTime(const QString &text)
     {
         QString digits = text;
         while (digits.startsWith(u'0'))
             digits.remove(0, 1);
         const bool whole = !digits.isEmpty()
             && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-        return whole ? digits.toDouble() : 9999;
+        return whole ? std::optional<double>(digits.toDouble()) : std::nullopt;
     }
     static QString timeKey(int n) { return QString::number(n); }
     static QString nameKey(int n) { return QStringLiteral("玩家") + QString::number(n); }
@@ -384,7 +384,7 @@ private:
         const bool sure = mustSave();
         const bool faulty = faults_.armed();
         const QString stored = read(time);
-        const double best = countedTime(stored == Absent ? QString() : stored);
+        const double best = countedTime(stored == Absent ? QString() : stored).value_or(9999);
         const bool beaten = couldRead && best > seconds && seconds > 0;
         std::optional<QString> outerAsked = asked_;
         const bool outerNotSaved = std::exchange(notSaved_, false);
@@ -417,13 +417,13 @@ private:
             require(linesLost(before_, after) <= 2, "a record changes only its two lines");
             // Whatever the second writer did, the stored pair is this attempt's.
             const QString was = known_.count(time) && known_[time] != Absent ? known_[time] : QStringLiteral("9999");
-            require(countedTime(was) > seconds, "a record never replaces a better time");
+            require(countedTime(was).value_or(9999) > seconds, "a record never replaces a better time");
             known_[time] = QString::number(seconds);
             known_[player] = name;
         } else {
             require(after == before_, "a record that is not saved changes nothing");
             if (r == RecordResult::Overtaken)
-                require(countedTime(get(time, QString())) <= seconds,
+                require(countedTime(get(time, QString())).value_or(9999) <= seconds,
                         "a record is overtaken only by a time as good");
         }
         checkKnown();
@@ -444,7 +444,9 @@ private:
         for (int n = 2; n <= 9; ++n) {
             const QString t = read({BestApp, BestSection, timeKey(n)});
             const QString p = read({BestApp, BestSection, nameKey(n)});
-            const QString line = QString::number(n) + u'\t' + (t == Absent ? QStringLiteral("-") : t) + u'\t'
+            // A time that is not a positive whole number is listed as none.
+            const bool counts = t != Absent && countedTime(t);
+            const QString line = QString::number(n) + u'\t' + (counts ? t : QStringLiteral("-")) + u'\t'
                                  + (p == Absent ? QStringLiteral("-") : p) + QStringLiteral("\r\n");
             require(text.contains(line), "the listing shows each size's stored time and name");
         }
