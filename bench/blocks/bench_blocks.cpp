@@ -9,7 +9,6 @@
 #include "services.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -22,13 +21,14 @@ platform::Services services(platform::RandomSource &random)
     return {real.clock, random, real.dialogs, real.beep};
 }
 
-// One Down key as the window gets it, with the events behind it: the
-// step's second half and the repaint.
-void pressDown(frmELuoSi &w)
+// One drop step as the window runs it: the step drawn, the events behind
+// it (the repaint among them), then its second half.
+void dropStepDrawn(frmELuoSi &w)
 {
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QCoreApplication::sendEvent(&w, &down);
+    blocks::BlocksGame &g = w.game();
+    w.draw(g.dropStep());
     QCoreApplication::processEvents();
+    w.draw(g.settle());
 }
 
 void dropStep(benchmark::State &state)
@@ -46,7 +46,7 @@ void dropStep(benchmark::State &state)
             moved.pieceLeft = 3;
             g.restore(moved);
         }
-        pressDown(w);
+        dropStepDrawn(w);
         benchmark::DoNotOptimize(w.picPictureNow->screenImage().constBits());
     }
 }
