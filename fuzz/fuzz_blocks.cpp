@@ -189,7 +189,7 @@ private:
         return true;
     }
 
-    // One thing the window does. While a drop step yields, nesting > 0.
+    // One thing the window does. Between the halves of a drop step, nesting > 0.
     void operate(int nesting)
     {
         if (!loaded_) {
@@ -270,8 +270,9 @@ private:
         drops_.pop_back();
     }
 
-    // Inside a drop step, before any key it yields to: without a landing the
-    // piece has moved down one row and covers no more filled cells than before.
+    // Between the halves of a drop step, before any key that waited: without
+    // a landing the piece has moved down one row and covers no more filled
+    // cells than before.
     void judgeDrop()
     {
         if (drops_.empty() || drops_.back().judged)

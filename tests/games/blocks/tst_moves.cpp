@@ -214,16 +214,17 @@ private slots:
                  (QList<int>{2, 4, 4, 1, 0}));
     }
 
-    // A Down key waiting in the events runs a nested step on the moved piece.
-    void nestedDropStepDuringEvents_data()
+    // A Down key waiting behind a drop step runs its own step on the moved
+    // piece before the first step's second half.
+    void downWaitingBehindADropStep_data()
     {
         QTest::addColumn<int>("top");
         QTest::addColumn<int>("topAfter");
         QTest::addColumn<int>("landings");
         QTest::newRow("in the air") << 5 << 7 << 0;
-        QTest::newRow("nested step lands the piece") << 15 << 1 << 1;
+        QTest::newRow("the second step lands the piece") << 15 << 1 << 1;
     }
-    void nestedDropStepDuringEvents()
+    void downWaitingBehindADropStep()
     {
         QFETCH(int, top);
         QFETCH(int, topAfter);

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tovu
 
 // A long run of random keys, ticks and answers, with keys also arriving
-// while a drop step processes events, checking after every step what the
+// between the two halves of a drop step, checking after every step what the
 // game guarantees: the board and the window's picture of it agree, no full
 // row survives, the piece stays in the play area and the speed stays sane.
 #include "blocksfixture.h"
@@ -219,7 +219,7 @@ private slots:
                 failure += QStringLiteral(" after step %1").arg(step);
         }
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        qInfo("%ld landings, %ld rows, %d nested keys, %d Yes, %d No", view.landings, view.shifts,
+        qInfo("%ld landings, %ld rows, %d keys between halves, %d Yes, %d No", view.landings, view.shifts,
               nested, yes, no);
         // The run reached every path it is meant to cover.
         QVERIFY(nested > 1000);

@@ -495,7 +495,7 @@ private slots:
     }
 
     // A Down key waiting behind a drop step runs before the step's second half.
-    void nestedDownInsideTheDropStep()
+    void downWaitingBehindADropStep()
     {
         Game t{4};
         QCoreApplication::postEvent(t.w.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
