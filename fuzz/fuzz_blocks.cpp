@@ -3,8 +3,8 @@
 
 // The falling-blocks game driven as its window drives it: arrow keys, the
 // drop timer, the new-game and difficulty menus, closing and opening the
-// window, key presses handled while a drop step yields, and Yes or No at
-// game over. A shadow grid, kept from the landings and the row removals the
+// window, key presses handled between the two halves of a drop step, and
+// Yes or No at game over, asked once the events behind the landing have run. A shadow grid, kept from the landings and the row removals the
 // game reports, must match the game's board at every step.
 #include "fuzzcheck.h"
 #include "fuzzinput.h"
@@ -54,9 +54,9 @@ struct DropFrame {
     bool judged = false;
 };
 
-class Harness final : public BlocksView {
+class Harness final {
 public:
-    explicit Harness(fuzz::FuzzInput &in) : in_(in), random_(in.hash()), game_(*this, random_) {}
+    explicit Harness(fuzz::FuzzInput &in) : in_(in), random_(in.hash()), game_(random_) {}
 
     void run()
     {
@@ -67,12 +67,12 @@ public:
         }
     }
 
-    // --- BlocksView ---
-    void paintLanded(int16_t picture, int16_t left, int16_t top) override
+    // --- what the window does with each change ---
+    void paintLanded(int16_t picture, int16_t left, int16_t top)
     {
         settleLanding();
-        const Orientation &o = game_.current();
-        require(picture == o.picture && left == game_.PieceLeft && top == game_.PieceTop,
+        const Orientation &o = byPicture(picture);
+        require(falling_ && picture == falling_->picture && left == falling_->left && top == falling_->top,
                 "the landed picture is the falling piece at its place");
         require(boxInside(o, left, top), "a piece lands inside the play area");
         const std::array<Cell, 4> cells = cellsOf(o, left, top);
@@ -83,12 +83,11 @@ public:
         require(resting, "a piece lands only when a bottom cell rests on the floor or the heap");
         for (const Cell &c : cells)
             shadow_[c.x][c.y] = true;
-        checkBoard();
         ++landings_;
         landingTop_ = top;
         asked_ = false;
     }
-    void shiftRowsDown(int16_t row) override
+    void shiftRowsDown(int16_t row)
     {
         require(row >= 1 && row <= Rows, "a removed row lies in the play area");
         for (int x = 1; x <= Columns; ++x)
@@ -98,13 +97,32 @@ public:
                 shadow_[x][y] = shadow_[x][y - 1];
         ++rowsRemoved_;
     }
-    void clearBoardImage() override {}
-    void setRowLabel(int32_t rowCount) override
+    void setRowLabel(int32_t rowCount)
     {
-        require(rowCount == game_.RowCount && rowCount == rowsRemoved_, "the row label counts the rows removed");
+        require(rowCount == game_.state().rowCount && rowCount == rowsRemoved_, "the row label counts the rows removed");
     }
-    void setCaption(int16_t) override {}
-    bool askTryAgain() override
+    void show(const Step &step)
+    {
+        for (const Change &change : step.changes) {
+            if (const auto *c = std::get_if<Landed>(&change))
+                paintLanded(c->picture, c->left, c->top);
+            else if (const auto *c = std::get_if<RowRemoved>(&change))
+                shiftRowsDown(c->row);
+            else if (const auto *c = std::get_if<RowCountShown>(&change))
+                setRowLabel(c->rowCount);
+            else if (const auto *c = std::get_if<SpriteLoaded>(&change))
+                loadSprite(c->picture);
+            else if (const auto *c = std::get_if<SpritePlaced>(&change))
+                place_ = {c->left, c->top};
+            else if (const auto *c = std::get_if<PieceShown>(&change))
+                shown_ = c->shown;
+            else if (const auto *c = std::get_if<IntervalChanged>(&change))
+                setDropInterval(c->milliseconds);
+            else if (const auto *c = std::get_if<NextShown>(&change))
+                next_ = c->picture;
+        }
+    }
+    bool askTryAgain()
     {
         require(landingTop_ && *landingTop_ <= 1, "game over only for a piece that landed in row 1 or 2");
         asked_ = true;
@@ -116,20 +134,17 @@ public:
         random_.script(in_, 2);
         return yes;
     }
-    void loadSprite(int16_t picture) override
+    void loadSprite(int16_t picture)
     {
         require(picture >= FirstPicture && picture <= LastPicture, "sprite pictures are 11..29");
         sprite_ = picture;
     }
-    void placeSprite(int16_t left, int16_t top, SpriteLook) override { place_ = {left, top}; }
-    void setPieceShown(bool shown) override { shown_ = shown; }
-    void setDropInterval(int32_t ms) override
+    void setDropInterval(int32_t ms)
     {
         require(ms > 0, "the drop timer gets a positive interval");
         interval_ = ms;
     }
-    void showNext(std::optional<int16_t> picture) override { next_ = picture; }
-    bool processPendingEvents() override
+    bool processPendingEvents()
     {
         judgeDrop();
         checkAll();
@@ -154,13 +169,13 @@ private:
         landingTop_.reset();
         loaded_ = true;
         ++loads_;
-        game_.Load();
+        show(game_.load());
     }
 
     int overlap() const
     {
         int n = 0;
-        for (const Cell &c : cellsOf(game_.current(), game_.PieceLeft, game_.PieceTop))
+        for (const Cell &c : cellsOf(game_.current(), game_.state().pieceLeft, game_.state().pieceTop))
             n += c.x >= 0 && c.x <= Columns + 1 && c.y >= 0 && c.y <= Rows + 1 && shadow_[c.x][c.y];
         return n;
     }
@@ -174,7 +189,7 @@ private:
         return true;
     }
 
-    // One thing the window does. While a drop step yields, nesting > 0.
+    // One thing the window does. Between the halves of a drop step, nesting > 0.
     void operate(int nesting)
     {
         if (!loaded_) {
@@ -183,8 +198,9 @@ private:
             return;
         }
         const int op = in_.below(nesting ? 9 : 10);
-        // Keys and ticks reach the game only while a piece is falling.
-        if (op <= 4 && !game_.PieceShown)
+        // Keys and ticks reach the game only while a piece is falling, and
+        // nothing moves while a game over waits for its answer.
+        if (op <= 4 && (!game_.state().pieceShown || game_.state().awaitingAnswer))
             return;
         switch (op) {
         case 0: sideways(-1); break;
@@ -195,9 +211,10 @@ private:
         case 5:
             random_.script(in_, 2);
             shadow_ = {};
-            game_.NewGame();
+            landingTop_.reset();
+            show(game_.newGame());
             break;
-        case 6: game_.SetDifficulty(int16_t(in_.between(1, 10))); break;
+        case 6: show(game_.setDifficulty(int16_t(in_.between(1, 10)))); break;
         case 7: loaded_ = false; break; // closed
         case 8: open(); break;           // closed and opened again
         default: random_.script(in_, 4); break; // the types to come
@@ -207,12 +224,12 @@ private:
     void sideways(int d)
     {
         const Orientation &o = game_.current();
-        const int left = game_.PieceLeft, top = game_.PieceTop;
+        const int left = game_.state().pieceLeft, top = game_.state().pieceTop;
         bool free = d < 0 ? left >= 1 : left + o.width < Columns;
         for (const Cell &c : cellsOf(o, left, top))
             free = free && !shadow_[c.x + d][c.y];
-        d < 0 ? game_.MoveLeft() : game_.MoveRight();
-        require(game_.PieceLeft == (free ? left + d : left) && game_.PieceTop == top,
+        show(d < 0 ? game_.moveLeft() : game_.moveRight());
+        require(game_.state().pieceLeft == (free ? left + d : left) && game_.state().pieceTop == top,
                 "a sideways move goes exactly when the wall and the cells beside allow it");
         if (free)
             require(overlap() == 0, "a piece moved sideways covers no filled cell");
@@ -221,31 +238,41 @@ private:
     void turn()
     {
         const Orientation &o = game_.current();
-        const int left = game_.PieceLeft, top = game_.PieceTop, turns = game_.TurnCount;
+        const int left = game_.state().pieceLeft, top = game_.state().pieceTop, turns = game_.state().turnCount;
         const bool boxFree = boxEmpty(o, left, top);
-        game_.Turn();
-        const bool turned = game_.TurnCount != turns;
+        show(game_.turn());
+        const bool turned = game_.state().turnCount != turns;
         if (!turned) {
-            require(game_.PieceLeft == left && game_.PieceTop == top, "a refused turn leaves the piece");
+            require(game_.state().pieceLeft == left && game_.state().pieceTop == top, "a refused turn leaves the piece");
             return;
         }
-        require(game_.PieceType != 7, "the square never turns");
+        require(game_.state().pieceType != 7, "the square never turns");
         require(boxFree, "a piece whose box covers a filled cell never turns");
         const Orientation &now = game_.current();
         require(now.index == (o.index + 1) % orientationCount(o.type), "a turn moves on one orientation");
-        require(boxInside(now, game_.PieceLeft, game_.PieceTop), "a turned box stays in the play area");
-        require(boxEmpty(now, game_.PieceLeft, game_.PieceTop), "a turned box lies on empty cells");
+        require(boxInside(now, game_.state().pieceLeft, game_.state().pieceTop), "a turned box stays in the play area");
+        require(boxEmpty(now, game_.state().pieceLeft, game_.state().pieceTop), "a turned box lies on empty cells");
     }
 
     void drop()
     {
-        drops_.push_back({game_.PieceLeft, game_.PieceTop, overlap(), landings_});
-        game_.DropStep();
+        drops_.push_back({game_.state().pieceLeft, game_.state().pieceTop, overlap(), landings_});
+        falling_ = Falling{game_.current().picture, game_.state().pieceLeft, game_.state().pieceTop};
+        show(game_.dropStep());
+        falling_.reset();
+        bool stays = processPendingEvents();
+        if (stays && game_.state().awaitingAnswer) {
+            show(game_.answerTryAgain(askTryAgain()));
+            stays = processPendingEvents();
+        }
+        if (stays)
+            show(game_.settle());
         drops_.pop_back();
     }
 
-    // Inside a drop step, before any key it yields to: without a landing the
-    // piece has moved down one row and covers no more filled cells than before.
+    // Between the halves of a drop step, before any key that waited: without
+    // a landing the piece has moved down one row and covers no more filled
+    // cells than before.
     void judgeDrop()
     {
         if (drops_.empty() || drops_.back().judged)
@@ -254,14 +281,14 @@ private:
         f.judged = true;
         if (landings_ != f.landings)
             return;
-        require(game_.PieceLeft == f.left && game_.PieceTop == f.top + 1, "a drop step moves the piece down one row");
+        require(game_.state().pieceLeft == f.left && game_.state().pieceTop == f.top + 1, "a drop step moves the piece down one row");
         require(overlap() <= f.overlap, "falling never covers a filled cell");
     }
 
     // After a landing, the game-over question came exactly for a piece in row 1 or 2.
     void settleLanding()
     {
-        if (!landingTop_)
+        if (!landingTop_ || game_.state().awaitingAnswer)
             return;
         require(asked_ == (*landingTop_ <= 1), "the game-over question follows the landing row");
         landingTop_.reset();
@@ -271,7 +298,7 @@ private:
     {
         for (int x = 0; x <= Columns; ++x)
             for (int y = 0; y <= Rows; ++y) {
-                const int16_t v = game_.Board[x][y];
+                const int16_t v = game_.state().board[x][y];
                 require(v == 0 || v == -1, "board cells are 0 or -1");
                 require(v == (shadow_[x][y] ? -1 : 0), "the board holds exactly the landed cells less the removed rows");
             }
@@ -287,21 +314,21 @@ private:
                 full = full && shadow_[x][y];
             require(!full, "no full row stays on the board");
         }
-        require(game_.PieceType >= 1 && game_.PieceType <= PieceTypes, "the piece type is 1..7");
-        require(game_.NextType >= 1 && game_.NextType <= PieceTypes, "the next type is 1..7");
-        require(game_.TurnCount >= 0, "the turn count is never negative");
-        require(game_.RowCount == rowsRemoved_, "the row count is the number of rows removed");
-        require(game_.DropInterval > 0 && game_.DropInterval == interval_, "the timer runs at the drop interval");
+        require(game_.state().pieceType >= 1 && game_.state().pieceType <= PieceTypes, "the piece type is 1..7");
+        require(game_.state().nextType >= 1 && game_.state().nextType <= PieceTypes, "the next type is 1..7");
+        require(game_.state().turnCount >= 0, "the turn count is never negative");
+        require(game_.state().rowCount == rowsRemoved_, "the row count is the number of rows removed");
+        require(game_.state().dropInterval > 0 && game_.state().dropInterval == interval_, "the timer runs at the drop interval");
         if (!loaded_)
             return;
-        require(shown_ == game_.PieceShown, "the sprite is shown exactly while a piece falls");
-        if (game_.PieceShown) {
+        require(shown_ == game_.state().pieceShown, "the sprite is shown exactly while a piece falls");
+        if (game_.state().pieceShown) {
             const Orientation &o = game_.current();
-            require(boxInside(o, game_.PieceLeft, game_.PieceTop), "the falling piece stays in the play area");
+            require(boxInside(o, game_.state().pieceLeft, game_.state().pieceTop), "the falling piece stays in the play area");
             require(sprite_ == o.picture, "the sprite shows the piece's orientation");
-            require(place_ && place_->first == game_.PieceLeft && place_->second == game_.PieceTop,
+            require(place_ && place_->first == game_.state().pieceLeft && place_->second == game_.state().pieceTop,
                     "the sprite stands where the piece is");
-            require(next_ == firstPicture(game_.NextType), "the preview shows the next type");
+            require(next_ == firstPicture(game_.state().nextType), "the preview shows the next type");
         } else {
             require(!next_, "a stopped game shows no preview");
         }
@@ -315,6 +342,11 @@ private:
     long long landings_ = 0;
     long long loads_ = 0;
     std::optional<int> landingTop_;
+    // The piece as the drop step being shown found it.
+    struct Falling {
+        int picture, left, top;
+    };
+    std::optional<Falling> falling_;
     bool asked_ = false;
     bool loaded_ = false;
     int depth_ = 0;

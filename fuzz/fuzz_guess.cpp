@@ -12,6 +12,11 @@
 
 #include <algorithm>
 
+using guess::GuessGame;
+using guess::GuessLevel;
+using guess::GuessScore;
+using guess::GuessOutcome;
+
 using fuzz::require;
 using Kind = GuessOutcome::Kind;
 
@@ -46,11 +51,11 @@ GuessScore expectedScore(const QString &guessText, const QString &secret)
     const std::array<int, 4> s = {digitAt(secret[0]), digitAt(secret[1]), digitAt(secret[2]), digitAt(secret[3])};
     GuessScore score;
     for (int i = 0; i < 4; ++i) {
-        score.Red += g[i] == s[i];
+        score.red += g[i] == s[i];
         if (std::count(g.begin(), g.end(), g[i]) != 1)
             continue;
         for (int j = 0; j < 4; ++j)
-            score.Blue += j != i && s[j] == g[i];
+            score.blue += j != i && s[j] == g[i];
     }
     return score;
 }
@@ -82,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     random.script(in, 8);
     GuessGame game(random);
     GuessLevel drawnAt = GuessLevel::Basic; // the level of the running game's secret
-    checkSecret(game.Secret(), drawnAt);
+    checkSecret(game.secret(), drawnAt);
 
     while (!in.done()) {
         switch (in.below(5)) {
@@ -95,39 +100,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         case 1:
             random.script(in, 8);
-            game.NewGame();
-            drawnAt = game.Level();
-            require(game.StepIndex() == 0, "a new game starts on row 0");
+            game.newGame();
+            drawnAt = game.level();
+            require(game.stepIndex() == 0, "a new game starts on row 0");
             break;
         case 2:
-            require(game.SubmitGuess(game.Prompt).kind == Kind::NoGuess, "submitting the prompt is no guess");
+            require(game.submitGuess(game.Prompt).kind == Kind::NoGuess, "submitting the prompt is no guess");
             break;
         default: {
-            const QString text = guessText(in, game.Secret());
-            const int step = game.StepIndex();
-            const QString secret = game.Secret();
-            const GuessOutcome out = game.SubmitGuess(text);
-            require(game.Secret() == secret, "a guess never changes the secret");
+            const QString text = guessText(in, game.secret());
+            const int step = game.stepIndex();
+            const QString secret = game.secret();
+            const GuessOutcome out = game.submitGuess(text);
+            require(game.secret() == secret, "a guess never changes the secret");
             if (text.size() < 4 || text == GuessGame::Prompt) {
-                require(out.kind == Kind::NoGuess && game.StepIndex() == step, "a short text or the prompt is no guess");
+                require(out.kind == Kind::NoGuess && game.stepIndex() == step, "a short text or the prompt is no guess");
             } else if (text == secret) {
                 require(out.kind == Kind::Solved && out.row == step && out.steps == step + 1,
                         "the secret solves on its row");
-                require(game.StepIndex() == step, "solving does not move on");
+                require(game.stepIndex() == step, "solving does not move on");
             } else if (step == GuessGame::MaxSteps - 1) {
-                require(out.kind == Kind::LastStepMiss && game.StepIndex() == step, "the last row takes only the secret");
+                require(out.kind == Kind::LastStepMiss && game.stepIndex() == step, "the last row takes only the secret");
             } else {
                 require(out.kind == Kind::Scored && out.row == step, "a wrong guess is scored on its row");
-                require(game.StepIndex() == step + 1, "a scored guess moves on one row");
-                require(out.score.Red >= 0 && out.score.Blue >= 0 && out.score.Red + out.score.Blue <= 4,
+                require(game.stepIndex() == step + 1, "a scored guess moves on one row");
+                require(out.score.red >= 0 && out.score.blue >= 0 && out.score.red + out.score.blue <= 4,
                         "red and blue pegs are at most four together");
                 require(out.score == expectedScore(text, secret), "the pegs count right places and moved digits");
             }
             break;
         }
         }
-        require(game.StepIndex() >= 0 && game.StepIndex() < GuessGame::MaxSteps, "the step stays in 0..11");
-        checkSecret(game.Secret(), drawnAt);
+        require(game.stepIndex() >= 0 && game.stepIndex() < GuessGame::MaxSteps, "the step stays in 0..11");
+        checkSecret(game.secret(), drawnAt);
     }
     return 0;
 }

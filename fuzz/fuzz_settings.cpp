@@ -154,7 +154,7 @@ private:
     platform::StoreFaults *restore_;
 };
 
-class Harness final : public slide::RecordPrompts {
+class Harness final {
 public:
     explicit Harness(fuzz::FuzzInput &in) : in_(in)
     {
@@ -186,8 +186,19 @@ public:
         }
     }
 
-    // --- RecordPrompts ---
-    QString askName() override
+    // --- the window's side of a record ---
+    slide::RecordResult recordBest(int n, int seconds)
+    {
+        slide::RecordOutcome outcome = slide::checkRecord(n, seconds);
+        if (outcome.result == slide::RecordResult::AskName)
+            outcome = slide::saveRecord(n, seconds, askName());
+        if (outcome.notSaved)
+            recordNotSaved(*outcome.notSaved);
+        if (outcome.result == slide::RecordResult::Overtaken)
+            recordOvertaken(outcome.overtaken);
+        return outcome.result;
+    }
+    QString askName()
     {
         require(storeBytes() == before_, "nothing is written while the name box is open");
         // Whole characters, some of two UTF-16 units, so the cut at 20 can split one.
@@ -203,18 +214,29 @@ public:
         before_ = storeBytes();
         return name;
     }
-    void recordNotSaved(const platform::StoreStatus &why) override
+    void recordNotSaved(const platform::StoreStatus &why)
     {
         require(!why.ok() && why.file == storePath(), "a record not saved says where and why");
         notSaved_ = true;
     }
-    void recordOvertaken(const QString &text) override
+    void recordOvertaken(const QString &text)
     {
         require(text.contains(u'\t'), "an overtaken record shows the stored one");
         overtaken_ = true;
     }
 
 private:
+    // The best time a stored text counts as: a positive whole number, or no
+    // record (9999 seconds to beat) for anything else.
+    static std::optional<double> countedTime(const QString &text)
+    {
+        QString digits = text;
+        while (digits.startsWith(u'0'))
+            digits.remove(0, 1);
+        const bool whole = !digits.isEmpty()
+            && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        return whole ? std::optional<double>(digits.toDouble()) : std::nullopt;
+    }
     static QString timeKey(int n) { return QString::number(n); }
     static QString nameKey(int n) { return QStringLiteral("玩家") + QString::number(n); }
 
@@ -425,7 +447,7 @@ private:
         const bool sure = mustSave();
         const bool faulty = faults_.armed();
         const QString stored = read(time);
-        const double best = platform::leadingValue(stored == Absent ? QStringLiteral("9999") : stored);
+        const double best = countedTime(stored == Absent ? QString() : stored).value_or(9999);
         const bool beaten = couldRead && best > seconds && seconds > 0;
         std::optional<QString> outerAsked = asked_;
         const bool outerNotSaved = std::exchange(notSaved_, false);
@@ -434,7 +456,7 @@ private:
         asked_.reset();
         before_ = storeBytes();
         ++depth_;
-        const slide::RecordResult r = slide::RecordBest(n, seconds, *this);
+        const slide::RecordResult r = recordBest(n, seconds);
         --depth_;
         const QByteArray after = storeBytes();
         checkFiles();
@@ -459,13 +481,13 @@ private:
             require(linesLost(before_, after) <= 2, "a record changes only its two lines");
             // Whatever the second writer did, the stored pair is this attempt's.
             const QString was = known_.count(time) && known_[time] != Absent ? known_[time] : QStringLiteral("9999");
-            require(platform::leadingValue(was) > seconds, "a record never replaces a better time");
+            require(countedTime(was).value_or(9999) > seconds, "a record never replaces a better time");
             known_[time] = QString::number(seconds);
             known_[player] = name;
         } else {
             require(after == before_, "a record that is not saved changes nothing");
             if (r == RecordResult::Overtaken)
-                require(platform::leadingValue(get(time, QStringLiteral("9999"))) <= seconds,
+                require(countedTime(get(time, QString())).value_or(9999) <= seconds,
                         "a record is overtaken only by a time as good");
         }
         checkKnown();
@@ -480,13 +502,15 @@ private:
         QString text;
         {
             const Unfaulted clean(&faults_);
-            text = slide::HighScoreText();
+            text = slide::highScoreText();
         }
         require(text.startsWith(QStringLiteral("数目\t时间\t玩家\r\n")), "the listing starts with its heading");
         for (int n = 2; n <= 9; ++n) {
             const QString t = read({BestApp, BestSection, timeKey(n)});
             const QString p = read({BestApp, BestSection, nameKey(n)});
-            const QString line = QString::number(n) + u'\t' + (t == Absent ? QStringLiteral("-") : t) + u'\t'
+            // A time that is not a positive whole number is listed as none.
+            const bool counts = t != Absent && countedTime(t);
+            const QString line = QString::number(n) + u'\t' + (counts ? t : QStringLiteral("-")) + u'\t'
                                  + (p == Absent ? QStringLiteral("-") : p) + QStringLiteral("\r\n");
             require(text.contains(line), "the listing shows each size's stored time and name");
         }

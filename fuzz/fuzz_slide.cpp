@@ -20,10 +20,10 @@ namespace {
 // must equal the parity of the blank's distance from the bottom-right corner.
 bool solvable(const SlideBoard &b)
 {
-    const int n = b.BoardSize(), squares = n * n;
+    const int n = b.boardSize(), squares = n * n;
     std::array<int, slide::MaxSquares> at{}; // the value at each square, the blank as the last value
     for (int p = 0; p < squares; ++p)
-        at[p] = b.Tiles()[p] == 0 ? squares - 1 : b.Tiles()[p] - 1;
+        at[p] = b.tiles()[p] == 0 ? squares - 1 : b.tiles()[p] - 1;
     int swaps = 0;
     std::array<bool, slide::MaxSquares> seen{};
     for (int p = 0; p < squares; ++p) {
@@ -35,7 +35,7 @@ bool solvable(const SlideBoard &b)
         if (length > 0)
             swaps += length - 1;
     }
-    const int blank = b.BlankIndex();
+    const int blank = b.blankIndex();
     const int distance = (n - 1 - blank / n) + (n - 1 - blank % n);
     return swaps % 2 == distance % 2;
 }
@@ -43,19 +43,19 @@ bool solvable(const SlideBoard &b)
 bool ordered(const SlideBoard &b)
 {
     for (int p = 0; p + 1 < b.squareCount(); ++p)
-        if (b.Tiles()[p] != p + 1)
+        if (b.tiles()[p] != p + 1)
             return false;
     return true;
 }
 
 void checkBoard(const SlideBoard &b)
 {
-    const int n = b.BoardSize();
+    const int n = b.boardSize();
     require(n >= slide::MinBoardSize && n <= slide::MaxBoardSize, "the size is 2..9");
     require(b.squareCount() == n * n, "the board has n * n squares");
     std::array<int, slide::MaxSquares> seen{};
     for (int p = 0; p < slide::MaxSquares; ++p) {
-        const int t = b.Tiles()[p];
+        const int t = b.tiles()[p];
         if (p >= n * n) {
             require(t == 0, "squares beyond the board stay empty");
             continue;
@@ -65,7 +65,7 @@ void checkBoard(const SlideBoard &b)
     }
     for (int t = 0; t < n * n; ++t)
         require(seen[t] == 1, "the tiles are a permutation");
-    require(b.BlankIndex() >= 0 && b.BlankIndex() < n * n && b.Tiles()[b.BlankIndex()] == 0,
+    require(b.blankIndex() >= 0 && b.blankIndex() < n * n && b.tiles()[b.blankIndex()] == 0,
             "the blank index is where the blank is");
     require(solvable(b), "every position can be solved");
 }
@@ -83,36 +83,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzz::FuzzRandom random(in.hash());
     SlideBoard board(random);
     checkBoard(board);
-    require(board.InOrder() && ordered(board), "a new board is ordered");
+    require(board.inOrder() && ordered(board), "a new board is ordered");
 
     while (!in.done()) {
         switch (in.below(4)) {
         case 0: { // the size menu, and sizes no menu offers
             const int n = in.flag() ? in.between(2, 9) : int(int16_t(in.word()));
-            board.Reset(n);
-            require(board.BoardSize() == std::clamp(n, 2, 9), "a size out of range is taken as the nearest");
-            require(board.InOrder() && ordered(board), "a reset board is ordered");
+            board.reset(n);
+            require(board.boardSize() == std::clamp(n, 2, 9), "a size out of range is taken as the nearest");
+            require(board.inOrder() && ordered(board), "a reset board is ordered");
             break;
         }
         case 1:
             random.script(in, 32);
-            board.Shuffle();
-            require(!board.InOrder() && !ordered(board), "a shuffled board never starts solved");
+            board.shuffle();
+            require(!board.inOrder() && !ordered(board), "a shuffled board never starts solved");
             break;
         default: { // a click on a square, or on no square at all
             const int p = in.flag() ? in.below(board.squareCount()) : int(int16_t(in.word()));
-            const auto before = board.Tiles();
-            const int blank = board.BlankIndex();
-            const bool next = p >= 0 && p < board.squareCount() && borders(p, blank, board.BoardSize());
+            const auto before = board.tiles();
+            const int blank = board.blankIndex();
+            const bool next = p >= 0 && p < board.squareCount() && borders(p, blank, board.boardSize());
             require(board.bordersBlank(p) == next, "a square borders the blank when it shares a side");
-            require(board.TryMove(p) == next, "only a tile beside the blank moves");
+            require(board.tryMove(p) == next, "only a tile beside the blank moves");
             auto want = before;
             if (next) {
                 want[blank] = before[p];
                 want[p] = 0;
             }
-            require(board.Tiles() == want, "a move slides exactly the clicked tile into the blank");
-            require(board.CheckOrder() == ordered(board) && board.InOrder() == ordered(board),
+            require(board.tiles() == want, "a move slides exactly the clicked tile into the blank");
+            require(board.checkOrder() == ordered(board) && board.inOrder() == ordered(board),
                     "the order check matches the tiles");
             break;
         }

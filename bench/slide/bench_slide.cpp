@@ -5,6 +5,7 @@
 // 81 tile buttons hidden during the walk and shown again after it.
 #include "frmpinshu.h"
 #include "randomsource.h"
+#include "services.h"
 #include "slideboard.h"
 #include "slidecontrols.h"
 
@@ -19,10 +20,10 @@ void walk9x9(benchmark::State &state)
 {
     platform::SystemRandom random(1);
     slide::SlideBoard board(random);
-    board.Reset(9);
+    board.reset(9);
     for (auto _ : state) {
-        board.Shuffle();
-        benchmark::DoNotOptimize(board.Tiles().data());
+        board.shuffle();
+        benchmark::DoNotOptimize(board.tiles().data());
     }
 }
 BENCHMARK(walk9x9)->Unit(benchmark::kMicrosecond);
@@ -32,7 +33,9 @@ void shuffleBoard9x9(benchmark::State &state)
 {
     const bool paint = state.range(0) != 0;
     platform::SystemRandom random(1);
-    frmPinShu window(random);
+    const platform::Services &real = platform::systemServices();
+    platform::Services services{real.clock, random, real.dialogs, real.beep};
+    frmPinShu window(services);
     window.showModeless();
     window.controls().cmbSize->setCurrentIndex(7);
     for (auto _ : state) {

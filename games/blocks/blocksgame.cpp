@@ -12,70 +12,101 @@
 
 namespace blocks {
 
-BlocksGame::BlocksGame(BlocksView &view, platform::RandomSource &random)
-    : view_(view), random_(random)
+BlocksGame::BlocksGame(platform::RandomSource &random) : random_(random) {}
+
+int16_t BlocksGame::level() const { return platform::toInt16(11.0 - s_.dropInterval / 100.0); }
+
+Step BlocksGame::load()
 {
+    Step out;
+    s_.dropInterval = DesignInterval;
+    out.add(IntervalChanged{s_.dropInterval});
+    s_.rowCount = 0;
+    startGame(out);
+    out.add(RowCountShown{s_.rowCount});
+    out.add(LevelShown{level()});
+    return out;
 }
 
-int16_t BlocksGame::level() const { return platform::toInt16(11.0 - DropInterval / 100.0); }
-
-void BlocksGame::Load()
+Step BlocksGame::newGame()
 {
-    DropInterval = DesignInterval;
-    view_.setDropInterval(DropInterval);
-    RowCount = 0;
-    NewGame();
-    view_.setRowLabel(RowCount);
-    view_.setCaption(level());
+    Step out;
+    startGame(out);
+    return out;
 }
 
-void BlocksGame::NewGame()
+void BlocksGame::startGame(Step &out)
 {
+    s_.awaitingAnswer = false;
     for (std::size_t x = 1; x <= Columns; ++x)
-        Board[x].fill(0);
-    PieceX = 0;
-    view_.clearBoardImage();
-    Sel_Next();
-    Init();
+        s_.board[x].fill(0);
+    s_.pieceX = 0;
+    out.add(BoardCleared{});
+    drawNext(out);
+    startPiece(out);
 }
 
-void BlocksGame::Init()
+void BlocksGame::showPiece(bool shown, Step &out)
 {
-    PieceShown = false;
-    view_.setPieceShown(false);
-    PieceType = NextType;
-    view_.loadSprite(firstPicture(PieceType));
-    Sel_Next();
-    TurnCount = 0;
-    PieceLeft = 4;
-    PieceTop = 0;
-    view_.placeSprite(PieceLeft, PieceTop, SpriteLook::Opaque);
-    PieceShown = true;
-    view_.setPieceShown(true);
+    s_.pieceShown = shown;
+    out.add(PieceShown{shown});
 }
 
-void BlocksGame::Sel_Next()
+void BlocksGame::startPiece(Step &out)
+{
+    showPiece(false, out);
+    s_.pieceType = s_.nextType;
+    out.add(SpriteLoaded{firstPicture(s_.pieceType)});
+    drawNext(out);
+    s_.turnCount = 0;
+    s_.pieceLeft = 4;
+    s_.pieceTop = 0;
+    out.add(SpritePlaced{s_.pieceLeft, s_.pieceTop, SpriteLook::Opaque});
+    showPiece(true, out);
+}
+
+void BlocksGame::drawNext(Step &out)
 {
     random_.stirClock();
     const double u = random_.next();
     // A source that broke its [0, 1) promise still yields a valid type.
-    NextType = static_cast<int16_t>(std::clamp(std::floor(PieceTypes * u + 1), 1.0, double(PieceTypes)));
-    view_.showNext(firstPicture(NextType));
+    s_.nextType = static_cast<int16_t>(std::clamp(std::floor(PieceTypes * u + 1), 1.0, double(PieceTypes)));
+    out.add(NextShown{firstPicture(s_.nextType)});
 }
 
-void BlocksGame::NewInit()
+void BlocksGame::stopGame(Step &out)
 {
-    view_.clearBoardImage();
-    view_.showNext(std::nullopt);
-    PieceShown = false;
-    view_.setPieceShown(false);
+    out.add(BoardCleared{});
+    out.add(NextShown{std::nullopt});
+    showPiece(false, out);
 }
 
-void BlocksGame::SetDifficulty(int16_t chosenLevel)
+Step BlocksGame::answerTryAgain(bool yes)
 {
-    DropInterval = 1100 - 100 * chosenLevel;
-    view_.setDropInterval(DropInterval);
-    view_.setCaption(level());
+    Step out;
+    if (!s_.awaitingAnswer)
+        return out;
+    s_.awaitingAnswer = false;
+    if (yes) {
+        s_.rowCount = 0;
+        startGame(out);
+    } else {
+        stopGame(out);
+    }
+    // After Yes the new game has started a piece already; it is replaced at once.
+    if (s_.pieceShown)
+        startPiece(out);
+    moveDownOne(out);
+    return out;
+}
+
+Step BlocksGame::setDifficulty(int16_t chosenLevel)
+{
+    Step out;
+    s_.dropInterval = 1100 - 100 * chosenLevel;
+    out.add(IntervalChanged{s_.dropInterval});
+    out.add(LevelShown{level()});
+    return out;
 }
 
 } // namespace blocks

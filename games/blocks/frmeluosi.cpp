@@ -10,7 +10,7 @@
 #include "fonts.h"
 #include "numbers.h"
 #include "picturebox.h"
-#include "randomsource.h"
+#include "services.h"
 #include "topmost.h"
 #include "windowtitle.h"
 
@@ -22,10 +22,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-frmELuoSi::frmELuoSi(QWidget *parent) : frmELuoSi(platform::defaultRandom(), parent) {}
-
-frmELuoSi::frmELuoSi(platform::RandomSource &random, QWidget *parent)
-    : platform::Form(parent), game_(*this, random)
+frmELuoSi::frmELuoSi(platform::Services &services, QWidget *parent)
+    : platform::Form(parent), services_(services), game_(services.random)
 {
     // A fixed dialog border without minimize and maximize buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -40,7 +38,11 @@ frmELuoSi::frmELuoSi(platform::RandomSource &random, QWidget *parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     tmrDrop = new QTimer(this);
     tmrDrop->setInterval(blocks::BlocksGame::DesignInterval);
-    connect(tmrDrop, &QTimer::timeout, this, &frmELuoSi::onDropTimer);
+    connect(tmrDrop, &QTimer::timeout, this, &frmELuoSi::dropStep);
+    tmrStepEnd_ = new QTimer(this);
+    tmrStepEnd_->setSingleShot(true);
+    tmrStepEnd_->setInterval(0);
+    connect(tmrStepEnd_, &QTimer::timeout, this, &frmELuoSi::finishStep);
 }
 
 frmELuoSi::~frmELuoSi() = default;
@@ -53,7 +55,7 @@ void frmELuoSi::buildMenu()
     mnuGameNew = mnuGame->addAction(blocks::MenuNewText.toString());
     mnuHard = mnuGame->addAction(blocks::MenuHardText.toString());
     mnuGameExit = mnuGame->addAction(blocks::MenuExitText.toString());
-    connect(mnuGameNew, &QAction::triggered, this, [this] { game_.NewGame(); });
+    connect(mnuGameNew, &QAction::triggered, this, [this] { draw(game_.newGame()); });
     connect(mnuHard, &QAction::triggered, this, &frmELuoSi::onHardClicked);
     connect(mnuGameExit, &QAction::triggered, this, &frmELuoSi::unload);
 }
@@ -75,13 +77,13 @@ void frmELuoSi::formLoad()
 {
     rebuildControls(static_cast<blocks::BlocksControls &>(*this));
     connectControls();
-    ++loads_;
+    tmrStepEnd_->stop();
     tmrDrop->stop();
     tmrDrop->setInterval(blocks::BlocksGame::DesignInterval);
     mnuHard->setEnabled(false);
     platform::setPlainWindowTitle(this, QString());
     Label2->setText(blocks::KeyHelpText.toString());
-    game_.Load();
+    draw(game_.load());
     SetTopMost(this, true);
     setWindowIcon(qApp->windowIcon());
     centreOnScreen();
@@ -91,6 +93,7 @@ void frmELuoSi::formLoad()
 void frmELuoSi::formUnload()
 {
     tmrDrop->stop();
+    tmrStepEnd_->stop();
     picPictureNow->hide();
 }
 
@@ -102,13 +105,13 @@ void frmELuoSi::onDisplayClicked()
 
 void frmELuoSi::onHardClicked()
 {
-    const QString answer = platform::inputBox(this, blocks::HardPromptText.toString(),
-                                              blocks::HardTitleText.toString(),
-                                              blocks::HardDefaultText.toString());
+    const QString answer = services_.dialogs.input(
+        this, {blocks::HardPromptText.toString(), blocks::HardTitleText.toString(),
+               blocks::HardDefaultText.toString()});
     if (!platform::isNumeric(answer))
         return;
     const double level = platform::roundHalfEven(platform::leadingValue(answer));
     if (!(level >= 1 && level <= 10))
         return;
-    game_.SetDifficulty(static_cast<int16_t>(level));
+    draw(game_.setDifficulty(static_cast<int16_t>(level)));
 }

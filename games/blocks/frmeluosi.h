@@ -4,7 +4,7 @@
 #pragma once
 // The falling-blocks window: the board with the falling piece's sprite, the
 // preview of the next piece, the row label, the key help and the menu. It
-// owns the game, forwards keys and ticks to it and draws what it is told.
+// owns the game, forwards keys and ticks to it and draws what each returns.
 #include "blockscontrols.h"
 #include "blocksgame.h"
 #include "form.h"
@@ -15,21 +15,21 @@ class QMenuBar;
 class QTimer;
 
 namespace platform {
-class RandomSource;
+struct Services;
 } // namespace platform
 
 // The controls are public members under their design names (form.cmdDisplay);
 // every load makes them anew.
-class frmELuoSi : public platform::Form, public blocks::BlocksControls, public blocks::BlocksView {
+class frmELuoSi : public platform::Form, public blocks::BlocksControls {
     Q_OBJECT
 public:
-    explicit frmELuoSi(QWidget *parent = nullptr);
-    // Tests give the window their own random source.
-    explicit frmELuoSi(platform::RandomSource &random, QWidget *parent = nullptr);
-    frmELuoSi(QWidget *parent, platform::RandomSource &random) : frmELuoSi(random, parent) {}
+    explicit frmELuoSi(platform::Services &services, QWidget *parent = nullptr);
     ~frmELuoSi() override;
 
+    // Tests set up positions through the game; what they change is not drawn.
     blocks::BlocksGame &game() { return game_; }
+    // Draws what one of the game's operations changed.
+    void draw(const blocks::Step &step);
 
     // The menu and the timer live as long as the window object.
     QMenuBar *menuBar = nullptr;
@@ -50,29 +50,25 @@ private:
     void connectControls();
     void centreOnScreen();
 
+    // frmeluosi_play.cpp
     void onDisplayClicked();
     void onHardClicked();
-    void onDropTimer();
     bool gameKey(int key);
+    void dropStep();
+    void finishStep();
+    void draw(const blocks::Change &change);
 
-    // What the game asks of the window (tests reach it through the base).
-    void paintLanded(int16_t picture, int16_t left, int16_t top) override;
-    void shiftRowsDown(int16_t row) override;
-    void clearBoardImage() override;
-    void setRowLabel(int32_t rowCount) override;
-    void setCaption(int16_t level) override;
-    bool askTryAgain() override;
-    void loadSprite(int16_t picture) override;
-    void placeSprite(int16_t left, int16_t top, blocks::SpriteLook look) override;
-    void setPieceShown(bool shown) override;
-    void setDropInterval(int32_t milliseconds) override;
-    void showNext(std::optional<int16_t> picture) override;
-    bool processPendingEvents() override;
+    // frmeluosi_board.cpp
+    void paintLanded(const blocks::Landed &landed);
+    void shiftRowsDown(int16_t row);
+    void loadSprite(int16_t picture);
+    void placeSprite(const blocks::SpritePlaced &place);
+    void setPieceShown(bool shown);
+    void showNext(std::optional<int16_t> picture);
 
+    platform::Services &services_;
     blocks::BlocksGame game_;
-    // Raised by every load, so a drop step can tell that the window was
-    // closed and opened again while it processed events.
-    quint64 loads_ = 0;
-    // The game-over question is open: ticks wait for the answer.
-    bool asking_ = false;
+    // Zero-delay and single-shot: the second half of a drop step runs once
+    // the events that waited behind the first have run.
+    QTimer *tmrStepEnd_ = nullptr;
 };

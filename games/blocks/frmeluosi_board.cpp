@@ -13,9 +13,9 @@
 
 using blocks::CellPixels;
 
-void frmELuoSi::paintLanded(int16_t picture, int16_t left, int16_t top)
+void frmELuoSi::paintLanded(const blocks::Landed &landed)
 {
-    picBackGround->paintPicture(blocks::piecePicture(picture), QPointF(left, top),
+    picBackGround->paintPicture(blocks::piecePicture(landed.picture), QPointF(landed.left, landed.top),
                                 platform::RasterOp::SrcAnd);
 }
 
@@ -27,8 +27,6 @@ void frmELuoSi::shiftRowsDown(int16_t row)
                         QRect(0, 0, blocks::Columns * CellPixels, CellPixels * (row - 1)));
 }
 
-void frmELuoSi::clearBoardImage() { picBackGround->cls(); }
-
 void frmELuoSi::loadSprite(int16_t picture)
 {
     const QImage &clean = blocks::piecePicture(picture);
@@ -37,10 +35,11 @@ void frmELuoSi::loadSprite(int16_t picture)
     imgPictureNowBackup = clean;
 }
 
-void frmELuoSi::placeSprite(int16_t left, int16_t top, blocks::SpriteLook look)
+void frmELuoSi::placeSprite(const blocks::SpritePlaced &place)
 {
+    const int left = place.left, top = place.top;
     const QPoint at = picBackGround->clientOrigin() + QPoint(left, top) * CellPixels;
-    if (look == blocks::SpriteLook::Opaque) {
+    if (place.look == blocks::SpriteLook::Opaque) {
         picPictureNow->move(at);
         return;
     }

@@ -1,25 +1,32 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Tovu
 
-// Keys, the drop timer, the texts and the game-over question.
+// Keys, the drop step in its two halves, the game-over question and the
+// changes the game reports.
 #include "frmeluosi.h"
 
 #include "blockstexts.h"
-#include "dialogs.h"
 #include "keycodes.h"
 #include "picturebox.h"
+#include "services.h"
 #include "windowtitle.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
 
 enum Key : int { Space = 32, Left = 37, Up = 38, Right = 39, Down = 40 };
+
+template <typename... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <typename... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 } // namespace
 
@@ -49,49 +56,66 @@ bool frmELuoSi::gameKey(int key)
     if (key != Space && key != Left && key != Up && key != Right && key != Down)
         return false;
     // A stopped game keeps its landed piece hidden; keys must not move it
-    // into the board. While the question is open nothing reaches the game.
-    if (!game_.PieceShown || asking_)
+    // into the board.
+    if (!game_.state().pieceShown)
         return true;
     switch (key) {
-    case Left: game_.MoveLeft(); break;
-    case Right: game_.MoveRight(); break;
-    case Down: game_.DropStep(); break; // the window may be gone after this
-    default: game_.Turn(); break;
+    case Left: draw(game_.moveLeft()); break;
+    case Right: draw(game_.moveRight()); break;
+    case Down: dropStep(); break;
+    default: draw(game_.turn()); break;
     }
     return true;
 }
 
-void frmELuoSi::onDropTimer()
+void frmELuoSi::dropStep()
 {
-    if (asking_)
+    draw(game_.dropStep());
+    tmrStepEnd_->start();
+}
+
+// The events that waited behind the drop step have run, keys among them.
+void frmELuoSi::finishStep()
+{
+    if (!game_.state().awaitingAnswer) {
+        draw(game_.settle());
         return;
-    game_.DropStep();
-}
-
-bool frmELuoSi::processPendingEvents()
-{
-    const quint64 load = loads_;
+    }
     const QPointer<frmELuoSi> self(this);
-    QCoreApplication::processEvents();
-    return self && isLoaded() && loads_ == load;
+    const platform::MsgResult answer = services_.dialogs.message(
+        this, {blocks::TryAgainText.toString(), QString(), platform::MsgButtons::YesNo, platform::MsgIcon::Question});
+    // A window closed while the question was open starts nothing.
+    if (!self || !isLoaded())
+        return;
+    draw(game_.answerTryAgain(answer == platform::MsgResult::Yes));
+    tmrStepEnd_->start();
 }
 
-bool frmELuoSi::askTryAgain()
+void frmELuoSi::draw(const blocks::Step &step)
 {
-    const QPointer<frmELuoSi> self(this);
-    asking_ = true;
-    const platform::MsgResult answer = platform::msgBox(
-        this, blocks::TryAgainText.toString(), platform::MsgButtons::YesNo, platform::MsgIcon::Question, QString());
-    if (self)
-        asking_ = false;
-    return answer == platform::MsgResult::Yes;
+    for (const blocks::Change &change : step.changes)
+        draw(change);
 }
 
-void frmELuoSi::setRowLabel(int32_t rowCount) { Label1->setText(blocks::rowLabelText(rowCount)); }
-
-void frmELuoSi::setCaption(int16_t level)
+void frmELuoSi::draw(const blocks::Change &change)
 {
-    platform::setPlainWindowTitle(this, blocks::captionText(level));
+    std::visit(Overloaded{
+                   [this](const blocks::Landed &c) { paintLanded(c); },
+                   [this](const blocks::RowRemoved &c) { shiftRowsDown(c.row); },
+                   [this](const blocks::BoardCleared &) { picBackGround->cls(); },
+                   [this](const blocks::RowCountShown &c) { Label1->setText(blocks::rowLabelText(c.rowCount)); },
+                   [this](const blocks::LevelShown &c) {
+                       platform::setPlainWindowTitle(this, blocks::captionText(c.level));
+                   },
+                   [this](const blocks::SpriteLoaded &c) { loadSprite(c.picture); },
+                   [this](const blocks::SpritePlaced &c) { placeSprite(c); },
+                   [this](const blocks::PieceShown &c) { setPieceShown(c.shown); },
+                   [this](const blocks::IntervalChanged &c) { tmrDrop->setInterval(c.milliseconds); },
+                   [this](const blocks::NextShown &c) { showNext(c.picture); },
+                   // Ticks wait for the answer.
+                   [this](const blocks::GameOver &) { tmrDrop->stop(); },
+               },
+               change);
 }
 
 void frmELuoSi::setPieceShown(bool shown)
@@ -103,5 +127,3 @@ void frmELuoSi::setPieceShown(bool shown)
     else
         tmrDrop->stop();
 }
-
-void frmELuoSi::setDropInterval(int32_t milliseconds) { tmrDrop->setInterval(milliseconds); }

@@ -13,20 +13,20 @@ bool BlocksGame::filled(int x, int y) const
     // Cells beyond the array read empty, like column 0 and row 0.
     if (x < 0 || x > Columns || y < 0 || y > Rows)
         return false;
-    return Board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] != 0;
+    return s_.board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] != 0;
 }
 
-void BlocksGame::Get4XY()
+void BlocksGame::locateCells()
 {
     for (std::size_t k = 1; k <= 4; ++k)
-        CellXY[k] = CellPos{};
-    PieceX = static_cast<int16_t>(PieceLeft + 1);
+        s_.cells[k] = CellPos{};
+    s_.pieceX = static_cast<int16_t>(s_.pieceLeft + 1);
     const Orientation &o = current();
     for (std::size_t k = 1; k <= 4; ++k) {
         const PieceCell &c = o.cells[k - 1];
-        CellXY[k].X = static_cast<int16_t>(PieceX + c.dx);
-        CellXY[k].Y = static_cast<int16_t>(PieceTop + 1 + c.dy);
-        CellXY[k].IsBottom = c.bottom ? -1 : 0;
+        s_.cells[k].x = static_cast<int16_t>(s_.pieceX + c.dx);
+        s_.cells[k].y = static_cast<int16_t>(s_.pieceTop + 1 + c.dy);
+        s_.cells[k].bottom = c.bottom;
     }
 }
 
@@ -37,12 +37,12 @@ int16_t BlocksGame::widenCount(bool sideways, int direction, int16_t nWid) const
     for (int i = 1; i < nWid; ++i) {
         int empty = 0;
         if (sideways) {
-            const int x = direction < 0 ? MinX - i : MaxX + i;
-            for (int y = MinY; y <= MaxY; ++y)
+            const int x = direction < 0 ? s_.minX - i : s_.maxX + i;
+            for (int y = s_.minY; y <= s_.maxY; ++y)
                 empty += !filled(x, y);
         } else {
-            const int y = direction < 0 ? MinY - i : MaxY + i;
-            for (int x = MinX; x <= MaxX; ++x)
+            const int y = direction < 0 ? s_.minY - i : s_.maxY + i;
+            for (int x = s_.minX; x <= s_.maxX; ++x)
                 empty += !filled(x, y);
         }
         if (empty < o.width || empty < o.height)
@@ -52,46 +52,46 @@ int16_t BlocksGame::widenCount(bool sideways, int direction, int16_t nWid) const
     return count;
 }
 
-bool BlocksGame::GetValue(int16_t nType, int16_t nWid)
+bool BlocksGame::widenFreeBox(int16_t nType, int16_t nWid)
 {
-    Get4XY();
-    MinX = MaxX = CellXY[1].X;
-    MinY = MaxY = CellXY[1].Y;
+    locateCells();
+    s_.minX = s_.maxX = s_.cells[1].x;
+    s_.minY = s_.maxY = s_.cells[1].y;
     for (std::size_t k = 2; k <= 4; ++k) {
-        MinX = std::min(MinX, CellXY[k].X);
-        MaxX = std::max(MaxX, CellXY[k].X);
-        MinY = std::min(MinY, CellXY[k].Y);
-        MaxY = std::max(MaxY, CellXY[k].Y);
+        s_.minX = std::min(s_.minX, s_.cells[k].x);
+        s_.maxX = std::max(s_.maxX, s_.cells[k].x);
+        s_.minY = std::min(s_.minY, s_.cells[k].y);
+        s_.maxY = std::max(s_.maxY, s_.cells[k].y);
     }
     // The whole box, not only the piece's cells, must be empty.
-    for (int x = MinX; x <= MaxX; ++x)
-        for (int y = MinY; y <= MaxY; ++y)
+    for (int x = s_.minX; x <= s_.maxX; ++x)
+        for (int y = s_.minY; y <= s_.maxY; ++y)
             if (filled(x, y))
                 return false;
 
     if (nType != 0) {
-        MinX = static_cast<int16_t>(std::max(1, MinX - widenCount(true, -1, nWid)));
-        MaxX = static_cast<int16_t>(std::min(Columns, MaxX + widenCount(true, +1, nWid)));
+        s_.minX = static_cast<int16_t>(std::max(1, s_.minX - widenCount(true, -1, nWid)));
+        s_.maxX = static_cast<int16_t>(std::min(Columns, s_.maxX + widenCount(true, +1, nWid)));
     } else {
-        MinY = static_cast<int16_t>(std::max(1, MinY - widenCount(false, -1, nWid)));
-        MaxY = static_cast<int16_t>(std::min(Rows, MaxY + widenCount(false, +1, nWid)));
+        s_.minY = static_cast<int16_t>(std::max(1, s_.minY - widenCount(false, -1, nWid)));
+        s_.maxY = static_cast<int16_t>(std::min(Rows, s_.maxY + widenCount(false, +1, nWid)));
     }
     return true;
 }
 
-bool BlocksGame::GetXVal()
+bool BlocksGame::findNewLeft()
 {
-    if (!GetValue(1, 2) || MaxX - MinX <= 1)
+    if (!widenFreeBox(1, 2) || s_.maxX - s_.minX <= 1)
         return false;
-    NewLeft = MaxX - PieceX > 1 ? static_cast<int16_t>(PieceX - 1) : static_cast<int16_t>(MaxX - 3);
+    s_.newLeft = s_.maxX - s_.pieceX > 1 ? static_cast<int16_t>(s_.pieceX - 1) : static_cast<int16_t>(s_.maxX - 3);
     return true;
 }
 
-bool BlocksGame::Get_Y_Value()
+bool BlocksGame::findNewTop()
 {
-    if (!GetValue(0, 2) || MaxY - MinY <= 1)
+    if (!widenFreeBox(0, 2) || s_.maxY - s_.minY <= 1)
         return false;
-    NewTop = MaxY - (PieceTop + 1) > 1 ? PieceTop : static_cast<int16_t>(MinY - 1);
+    s_.newTop = s_.maxY - (s_.pieceTop + 1) > 1 ? s_.pieceTop : static_cast<int16_t>(s_.minY - 1);
     return true;
 }
 

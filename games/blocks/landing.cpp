@@ -6,15 +6,15 @@
 
 namespace blocks {
 
-void BlocksGame::Land()
+void BlocksGame::land(Step &out)
 {
     for (std::size_t k = 1; k <= 4; ++k)
-        Board[static_cast<std::size_t>(CellXY[k].X)][static_cast<std::size_t>(CellXY[k].Y)] = -1;
-    view_.paintLanded(current().picture, PieceLeft, PieceTop);
-    PanDuanMan();
-    // After Yes the new game has started a piece already; it is replaced at once.
-    if (PieceShown)
-        Init();
+        s_.board[static_cast<std::size_t>(s_.cells[k].x)][static_cast<std::size_t>(s_.cells[k].y)] = -1;
+    out.add(Landed{current().picture, s_.pieceLeft, s_.pieceTop});
+    removeFullRows(out);
+    // After Yes the answer starts the new game's piece.
+    if (!s_.awaitingAnswer && s_.pieceShown)
+        startPiece(out);
 }
 
 bool BlocksGame::rowFull(int y) const
@@ -30,48 +30,44 @@ void BlocksGame::removeRow(int y)
     // Row 0 is always empty, so row 1 ends empty.
     for (int yy = y; yy >= 1; --yy)
         for (std::size_t x = 1; x <= Columns; ++x)
-            Board[x][static_cast<std::size_t>(yy)] = Board[x][static_cast<std::size_t>(yy - 1)];
+            s_.board[x][static_cast<std::size_t>(yy)] = s_.board[x][static_cast<std::size_t>(yy - 1)];
 }
 
-void BlocksGame::adjustSpeed()
+void BlocksGame::adjustSpeed(Step &out)
 {
-    if (DropInterval <= 100) {
-        DropInterval = 100;
+    if (s_.dropInterval <= 100) {
+        s_.dropInterval = 100;
     } else {
-        const long long next = 1000 - 10LL * RowCount;
+        const long long next = 1000 - 10LL * s_.rowCount;
         // Only a chosen difficulty keeps the interval above 100 ms long enough
         // for this to reach zero; a timer needs a positive interval.
-        DropInterval = next > 0 ? static_cast<int32_t>(next) : 100;
+        s_.dropInterval = next > 0 ? static_cast<int32_t>(next) : 100;
     }
-    view_.setDropInterval(DropInterval);
+    out.add(IntervalChanged{s_.dropInterval});
 }
 
-void BlocksGame::PanDuanMan()
+void BlocksGame::removeFullRows(Step &out)
 {
-    const int top = PieceTop + 1;
-    for (int r = PieceTop + current().height; r >= top; --r) {
+    const int top = s_.pieceTop + 1;
+    for (int r = s_.pieceTop + current().height; r >= top; --r) {
         if (!rowFull(r))
             continue;
-        ++RowCount;
-        view_.shiftRowsDown(static_cast<int16_t>(r));
+        ++s_.rowCount;
+        out.add(RowRemoved{static_cast<int16_t>(r)});
         removeRow(r);
         ++r; // the row that moved into r is tested next
     }
-    view_.setRowLabel(RowCount);
+    out.add(RowCountShown{s_.rowCount});
     // The level under which the landed piece fell.
-    view_.setCaption(level());
-    adjustSpeed();
+    out.add(LevelShown{level()});
+    adjustSpeed(out);
 
     // Every piece after the first is at row 1 when first seen, so a box that
     // lands this high has not fallen at all.
-    if (PieceTop > 1)
+    if (s_.pieceTop > 1)
         return;
-    if (view_.askTryAgain()) {
-        RowCount = 0;
-        NewGame();
-    } else {
-        NewInit();
-    }
+    s_.awaitingAnswer = true;
+    out.add(GameOver{});
 }
 
 } // namespace blocks

@@ -13,110 +13,129 @@ constexpr int TurnWrap = 32764;
 static_assert(TurnWrap % 4 == 0);
 } // namespace
 
-bool BlocksGame::IsMoveLeft()
+bool BlocksGame::canMoveLeft()
 {
-    Get4XY();
+    locateCells();
     for (std::size_t k = 1; k <= 4; ++k)
-        if (filled(CellXY[k].X - 1, CellXY[k].Y))
+        if (filled(s_.cells[k].x - 1, s_.cells[k].y))
             return false;
     return true;
 }
 
-bool BlocksGame::IsMoveRight()
+bool BlocksGame::canMoveRight()
 {
-    Get4XY();
+    locateCells();
     for (std::size_t k = 1; k <= 4; ++k)
-        if (CellXY[k].X == Columns || filled(CellXY[k].X + 1, CellXY[k].Y))
+        if (s_.cells[k].x == Columns || filled(s_.cells[k].x + 1, s_.cells[k].y))
             return false;
     return true;
 }
 
-void BlocksGame::IsMoveDown()
+Step BlocksGame::landIfResting()
 {
-    Get4XY();
+    Step out;
+    locateCells();
     for (std::size_t k = 1; k <= 4; ++k) {
-        const CellPos &c = CellXY[k];
-        if (c.IsBottom && (c.Y == Rows || filled(c.X, c.Y + 1))) {
-            Land();
-            return;
+        const CellPos &c = s_.cells[k];
+        if (c.bottom && (c.y == Rows || filled(c.x, c.y + 1))) {
+            land(out);
+            break;
         }
     }
+    return out;
 }
 
-void BlocksGame::sideMove(int d)
+void BlocksGame::sideMove(int d, Step &out)
 {
-    PieceLeft = static_cast<int16_t>(PieceLeft + d);
-    view_.placeSprite(PieceLeft, PieceTop, SpriteLook::Blended);
+    s_.pieceLeft = static_cast<int16_t>(s_.pieceLeft + d);
+    out.add(SpritePlaced{s_.pieceLeft, s_.pieceTop, SpriteLook::Blended});
 }
 
-void BlocksGame::MoveLeft()
+Step BlocksGame::moveLeft()
 {
-    if (PieceLeft - 1 < 0 || !IsMoveLeft())
-        return;
-    sideMove(-1);
+    Step out;
+    if (!s_.awaitingAnswer && s_.pieceLeft - 1 >= 0 && canMoveLeft())
+        sideMove(-1, out);
+    return out;
 }
 
-void BlocksGame::MoveRight()
+Step BlocksGame::moveRight()
 {
-    if (PieceLeft + current().width >= Columns || !IsMoveRight())
-        return;
-    sideMove(+1);
+    Step out;
+    if (!s_.awaitingAnswer && s_.pieceLeft + current().width < Columns && canMoveRight())
+        sideMove(+1, out);
+    return out;
 }
 
-void BlocksGame::DropStep()
+void BlocksGame::moveDownOne(Step &out)
 {
-    IsMoveDown();
     // After a landing this is the new piece, which starts falling at once.
-    PieceTop = static_cast<int16_t>(PieceTop + 1);
-    view_.placeSprite(PieceLeft, PieceTop, SpriteLook::Blended);
-    if (!view_.processPendingEvents())
-        return; // the window went away meanwhile, and the game with it
-    if (PieceTop + current().height > Rows)
-        Init();
+    s_.pieceTop = static_cast<int16_t>(s_.pieceTop + 1);
+    out.add(SpritePlaced{s_.pieceLeft, s_.pieceTop, SpriteLook::Blended});
 }
 
-bool BlocksGame::IsXuanZhuan()
+Step BlocksGame::dropStep()
+{
+    if (s_.awaitingAnswer)
+        return {};
+    Step out = landIfResting();
+    if (!s_.awaitingAnswer)
+        moveDownOne(out);
+    return out;
+}
+
+Step BlocksGame::settle()
+{
+    Step out;
+    if (!s_.awaitingAnswer && s_.pieceTop + current().height > Rows)
+        startPiece(out);
+    return out;
+}
+
+bool BlocksGame::canTurn()
 {
     const Orientation &o = current();
-    if (PieceType == 7)
+    if (s_.pieceType == 7)
         return false;
-    if (PieceType != 1)
-        return o.tall() ? GetXVal() : Get_Y_Value();
+    if (s_.pieceType != 1)
+        return o.tall() ? findNewLeft() : findNewTop();
     if (!o.tall()) { // lying: stand in the second column, up to three rows higher
-        if (!GetValue(0, 4) || MaxY - MinY <= 2)
+        if (!widenFreeBox(0, 4) || s_.maxY - s_.minY <= 2)
             return false;
-        NewTop = static_cast<int16_t>(MinY - 1);
+        s_.newTop = static_cast<int16_t>(s_.minY - 1);
         return true;
     }
-    if (!GetValue(1, 4) || MaxX - MinX <= 2)
+    if (!widenFreeBox(1, 4) || s_.maxX - s_.minX <= 2)
         return false;
-    if (MaxX - PieceX > 2)
-        NewLeft = static_cast<int16_t>(MinX != PieceX ? PieceX - 2 : PieceX - 1);
+    if (s_.maxX - s_.pieceX > 2)
+        s_.newLeft = static_cast<int16_t>(s_.minX != s_.pieceX ? s_.pieceX - 2 : s_.pieceX - 1);
     else
-        NewLeft = static_cast<int16_t>(MaxX - 4);
+        s_.newLeft = static_cast<int16_t>(s_.maxX - 4);
     return true;
 }
 
-void BlocksGame::Turn()
+Step BlocksGame::turn()
 {
-    if (!IsXuanZhuan())
-        return;
-    TurnCount = static_cast<int16_t>((TurnCount + 1) % TurnWrap);
+    Step out;
+    if (s_.awaitingAnswer || !canTurn())
+        return out;
+    s_.turnCount = static_cast<int16_t>((s_.turnCount + 1) % TurnWrap);
     const Orientation &now = current();
-    if (PieceType == 1 && now.tall()) {
-        PieceTop = NewTop;
-        PieceLeft = static_cast<int16_t>(PieceLeft + 1);
-    } else if (PieceType == 1) {
-        PieceTop = static_cast<int16_t>(PieceTop + 3);
-        PieceLeft = NewLeft;
+    if (s_.pieceType == 1 && now.tall()) {
+        s_.pieceTop = s_.newTop;
+        s_.pieceLeft = static_cast<int16_t>(s_.pieceLeft + 1);
+    } else if (s_.pieceType == 1) {
+        s_.pieceTop = static_cast<int16_t>(s_.pieceTop + 3);
+        s_.pieceLeft = s_.newLeft;
     } else if (now.tall()) {
-        PieceTop = NewTop;
+        s_.pieceTop = s_.newTop;
     } else {
-        PieceTop = static_cast<int16_t>(PieceTop + 1);
-        PieceLeft = NewLeft;
+        s_.pieceTop = static_cast<int16_t>(s_.pieceTop + 1);
+        s_.pieceLeft = s_.newLeft;
     }
-    view_.loadSprite(now.picture);
-    view_.placeSprite(PieceLeft, PieceTop, SpriteLook::Opaque);
+    out.add(SpriteLoaded{now.picture});
+    out.add(SpritePlaced{s_.pieceLeft, s_.pieceTop, SpriteLook::Opaque});
+    return out;
 }
 
 } // namespace blocks

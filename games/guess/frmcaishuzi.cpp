@@ -5,6 +5,7 @@
 
 #include "guesstexts.h"
 #include "placement.h"
+#include "services.h"
 #include "topmost.h"
 #include "windowtitle.h"
 
@@ -19,10 +20,13 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+using guess::GuessGame;
+using guess::GuessLevel;
+
 using platform::toQString;
 
-frmCaiShuZi::frmCaiShuZi(platform::RandomSource &random, QWidget *parent)
-    : Form(parent), random_(random)
+frmCaiShuZi::frmCaiShuZi(platform::Services &services, QWidget *parent)
+    : Form(parent), services_(services)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -52,10 +56,10 @@ void frmCaiShuZi::formLoad()
 
     SetTopMost(this, true);
     setWindowIcon(qApp->windowIcon());
-    game_.emplace(random_);
+    game_.emplace(services_.random);
     showLevel(GuessLevel::Basic);
     ui.Text1->setText(GuessGame::Prompt.toString());
-    ui.Text3->setText(game_->Secret());
+    ui.Text3->setText(game_->secret());
     centre();
 }
 

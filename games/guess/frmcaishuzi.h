@@ -15,12 +15,15 @@ class QAction;
 class QKeyEvent;
 class QMenuBar;
 
+namespace platform {
+struct Services;
+}
+
 class frmCaiShuZi : public platform::Form {
     Q_OBJECT
 public:
-    // The random source must outlive the window.
-    explicit frmCaiShuZi(platform::RandomSource &random = platform::defaultRandom(),
-                         QWidget *parent = nullptr);
+    // The services must outlive the window.
+    explicit frmCaiShuZi(platform::Services &services, QWidget *parent = nullptr);
     ~frmCaiShuZi() override;
 
     // What "关于(&B)" opens; the entry is disabled while there is none.
@@ -49,14 +52,14 @@ private:
     void help();
     void chooseBasic();
     void chooseExpert();
-    void showLevel(GuessLevel level);
+    void showLevel(guess::GuessLevel level);
     bool filterKey(QKeyEvent *event);
     void clearPrompt();
     void paintRow(int row, int red, int blue);
     void setPeg(int index, Peg peg);
 
-    platform::RandomSource &random_;
-    std::optional<GuessGame> game_;
+    platform::Services &services_;
+    std::optional<guess::GuessGame> game_;
     std::function<void()> aboutHandler_;
     guess::GuessControls ui;
 

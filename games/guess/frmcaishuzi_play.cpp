@@ -9,6 +9,7 @@
 #include "numbers.h"
 #include "pegshape.h"
 #include "placement.h"
+#include "services.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -17,6 +18,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+
+using guess::GuessGame;
+using guess::GuessLevel;
+using guess::GuessOutcome;
 
 namespace {
 
@@ -56,10 +61,9 @@ QString closingMessage(int steps)
     return toQString(band->first) + platform::decimal(steps) + toQString(band->second);
 }
 
-void okBox(QWidget *parent, const QString &text)
+void okBox(platform::DialogService &dialogs, QWidget *parent, const QString &text)
 {
-    platform::msgBox(parent, text, platform::MsgButtons::Ok, platform::MsgIcon::None,
-                     toQString(guess::BoxTitle));
+    dialogs.message(parent, {text, toQString(guess::BoxTitle), platform::MsgButtons::Ok, platform::MsgIcon::None});
 }
 
 // A character typed into the entry, as opposed to focus keys and shortcuts,
@@ -80,20 +84,20 @@ bool isTypedCharacter(const QKeyEvent *e)
 
 void frmCaiShuZi::newGame()
 {
-    game_->NewGame();
+    game_->newGame();
     ui.Text1->setText(GuessGame::Prompt.toString());
     for (int k = 0; k < int(ui.Shape1.size()); ++k)
         setPeg(k, Peg::Unlit);
     for (QLineEdit *row : ui.Text2)
         row->clear();
-    ui.Text3->setText(game_->Secret());
+    ui.Text3->setText(game_->secret());
     ui.Text1->setFocus();
 }
 
 void frmCaiShuZi::submit()
 {
     const QString text = ui.Text1->text();
-    const GuessOutcome out = game_->SubmitGuess(text);
+    const GuessOutcome out = game_->submitGuess(text);
     switch (out.kind) {
     case GuessOutcome::Kind::NoGuess:
         ui.Text1->setFocus();
@@ -101,7 +105,7 @@ void frmCaiShuZi::submit()
     case GuessOutcome::Kind::LastStepMiss:
         break;
     case GuessOutcome::Kind::Scored:
-        paintRow(out.row, out.score.Red, out.score.Blue);
+        paintRow(out.row, out.score.red, out.score.blue);
         ui.Text2[out.row]->setText(text);
         ui.Text1->clear();
         ui.Text1->setFocus();
@@ -111,7 +115,7 @@ void frmCaiShuZi::submit()
         for (int k = 0; k < guess::PegsPerRow; ++k)
             setPeg(guess::PegsPerRow * out.row + k, Peg::Solved);
         ui.Label3->setText(platform::decimal(out.steps));
-        okBox(this, closingMessage(out.steps));
+        okBox(services_.dialogs, this, closingMessage(out.steps));
         break;
     }
 }
@@ -150,12 +154,12 @@ void frmCaiShuZi::digitButton(int index)
 
 void frmCaiShuZi::showAnswer()
 {
-    okBox(this, game_->Secret());
+    okBox(services_.dialogs, this, game_->secret());
 }
 
 void frmCaiShuZi::help()
 {
-    okBox(this, toQString(guess::HelpText));
+    okBox(services_.dialogs, this, toQString(guess::HelpText));
 }
 
 void frmCaiShuZi::showLevel(GuessLevel level)

@@ -168,8 +168,12 @@ void GuessControls::buildEntry()
     platform::setFixedBackground(levelFrame, QPalette::Window, LightGrey);
     Option1 = platform::make<QRadioButton>(levelFrame, Option1Place);
     Option2 = platform::make<QRadioButton>(levelFrame, Option2Place);
-    for (QWidget *option : {static_cast<QWidget *>(Option1), static_cast<QWidget *>(Option2)})
+    // The mark is drawn in the base and text roles: a dark palette's would
+    // make the empty ring a solid disc on the light grey frame.
+    for (QWidget *option : {static_cast<QWidget *>(Option1), static_cast<QWidget *>(Option2)}) {
         platform::setFixedBackground(option, QPalette::Window, LightGrey);
+        platform::setFixedBackground(option, QPalette::Base, Qt::white);
+    }
 
     Text1 = platform::make<QLineEdit>(root, Text1Place);
     platform::setFixedBackground(Text1, QPalette::Base, Qt::white);

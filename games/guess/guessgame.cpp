@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace guess {
+
 namespace {
 
 bool breaksBasic(const GuessDigits &d)
@@ -48,16 +50,16 @@ GuessDigits digitsOf(QStringView text)
 
 GuessGame::GuessGame(platform::RandomSource &random) : random_(random)
 {
-    NewGame();
+    newGame();
 }
 
-void GuessGame::NewGame()
+void GuessGame::newGame()
 {
-    secret_ = DrawSecret(level_);
+    secret_ = drawSecret(level_);
     stepIndex_ = 0;
 }
 
-QString GuessGame::DrawSecret(GuessLevel level)
+QString GuessGame::drawSecret(GuessLevel level)
 {
     GuessDigits d;
     do {
@@ -69,19 +71,19 @@ QString GuessGame::DrawSecret(GuessLevel level)
     return QString::number(1000 * d[0] + 100 * d[1] + 10 * d[2] + d[3]);
 }
 
-GuessScore GuessGame::ScoreGuess(const GuessDigits &guess, const GuessDigits &secret)
+GuessScore GuessGame::scoreGuess(const GuessDigits &guess, const GuessDigits &secret)
 {
     GuessScore score;
     for (int j = 0; j < 4; ++j) {
         if (guess[j] == secret[j])
-            ++score.Red;
+            ++score.red;
         else if (std::count(guess.begin(), guess.end(), secret[j]) == 1)
-            ++score.Blue;
+            ++score.blue;
     }
     return score;
 }
 
-GuessOutcome GuessGame::SubmitGuess(QStringView text)
+GuessOutcome GuessGame::submitGuess(QStringView text)
 {
     using Kind = GuessOutcome::Kind;
     if (text.size() < 4 || text == Prompt)
@@ -92,7 +94,9 @@ GuessOutcome GuessGame::SubmitGuess(QStringView text)
     if (solved)
         return {Kind::Solved, stepIndex_, {}, stepIndex_ + 1};
     const GuessOutcome scored{Kind::Scored, stepIndex_,
-                              ScoreGuess(digitsOf(text), digitsOf(secret_)), 0};
+                              scoreGuess(digitsOf(text), digitsOf(secret_)), 0};
     ++stepIndex_;
     return scored;
 }
+
+} // namespace guess

@@ -10,11 +10,13 @@
 #include <QStringView>
 #include <array>
 
+namespace guess {
+
 enum class GuessLevel { Basic, Expert };
 
 struct GuessScore {
-    int Red = 0;  // right digit, right place
-    int Blue = 0; // right digit, wrong place
+    int red = 0;  // right digit, right place
+    int blue = 0; // right digit, wrong place
     friend bool operator==(const GuessScore &, const GuessScore &) = default;
 };
 
@@ -39,19 +41,19 @@ public:
     // Draws the first secret at Basic. The source must outlive the game.
     explicit GuessGame(platform::RandomSource &random);
 
-    GuessLevel Level() const { return level_; }
-    // Applies from the next NewGame; the running game keeps its secret.
+    GuessLevel level() const { return level_; }
+    // Applies from the next newGame; the running game keeps its secret.
     void setLevel(GuessLevel level) { level_ = level; }
-    const QString &Secret() const { return secret_; }
+    const QString &secret() const { return secret_; }
     // The row the next wrong guess fills, 0..MaxSteps - 1.
-    int StepIndex() const { return stepIndex_; }
+    int stepIndex() const { return stepIndex_; }
 
-    void NewGame();
+    void newGame();
     // Four digits, the first 1..7 and the others 0..7, following the level's
     // rule on repeated digits. The clock is stirred in before every attempt.
-    QString DrawSecret(GuessLevel level);
-    static GuessScore ScoreGuess(const GuessDigits &guess, const GuessDigits &secret);
-    GuessOutcome SubmitGuess(QStringView text);
+    QString drawSecret(GuessLevel level);
+    static GuessScore scoreGuess(const GuessDigits &guess, const GuessDigits &secret);
+    GuessOutcome submitGuess(QStringView text);
 
 private:
     platform::RandomSource &random_;
@@ -59,3 +61,5 @@ private:
     QString secret_;
     int stepIndex_ = 0;
 };
+
+} // namespace guess

@@ -7,10 +7,16 @@
 #include "settingsstore.h"
 
 #include "slideboard.h"
+#include "slidetexts.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace slide {
 
 namespace {
+
+QString text(std::u16string_view view) { return QString::fromUtf16(view.data(), qsizetype(view.size())); }
 
 const QString &appName()
 {
@@ -32,29 +38,47 @@ constexpr int MaxNameLength = 20;
 // a name of three bytes a character with escapes.
 constexpr qsizetype RecordBytes = 256;
 
+// A stored time counts only as a positive whole number of seconds; a store
+// edited by hand may hold anything. More digits than fit read as the most.
+std::optional<qint64> storedTime(const platform::SettingsSnapshot &store, int n)
+{
+    const std::optional<QString> text = store.value(sectionName(), timeKey(n));
+    if (!text || !std::all_of(text->begin(), text->end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    qsizetype lead = 0;
+    while (lead < text->size() && text->at(lead) == u'0')
+        ++lead;
+    const qsizetype digits = text->size() - lead;
+    if (digits == 0) // empty, or zero
+        return std::nullopt;
+    return digits > 18 ? std::numeric_limits<qint64>::max() : QStringView(*text).sliced(lead).toLongLong();
+}
+
 bool beats(int seconds, const platform::SettingsSnapshot &store, int n)
 {
-    const double best = platform::leadingValue(store.value(sectionName(), timeKey(n), QStringLiteral("9999")));
-    return best > seconds && seconds > 0;
+    // No record counts as 9999 seconds.
+    return storedTime(store, n).value_or(9999) > seconds && seconds > 0;
 }
 
 QString listingLine(int n, const platform::SettingsSnapshot &store,
                     const std::function<QString(const QString &)> &shown)
 {
     const QString tab = QStringLiteral("\t");
-    const auto column = [&](const QString &key) {
-        const std::optional<QString> v = store.value(sectionName(), key);
+    const auto column = [&](const std::optional<QString> &v) {
         return v ? (shown ? shown(*v) : *v) : QStringLiteral("-");
     };
-    return platform::decimal(n) + tab + column(timeKey(n)) + tab + column(nameKey(n)) + QStringLiteral("\r\n");
+    // A time that does not count is listed as no time.
+    const std::optional<QString> time = storedTime(store, n) ? store.value(sectionName(), timeKey(n)) : std::nullopt;
+    return platform::decimal(n) + tab + column(time) + tab + column(store.value(sectionName(), nameKey(n)))
+        + QStringLiteral("\r\n");
 }
 
-QString heading() { return QStringLiteral("数目\t时间\t玩家\r\n"); }
+QString heading() { return text(ListingHeading); }
 
 QString overtakenText(int n, int seconds, const platform::SettingsSnapshot &store)
 {
-    return QStringLiteral("你的时间: ") + platform::decimal(seconds) + QStringLiteral(" s\r\n")
-        + QStringLiteral("已经存有更好的成绩:\r\n") + heading() + listingLine(n, store, {});
+    return text(YourTimeHead) + platform::decimal(seconds) + text(YourTimeTail) + text(BetterStoredText) + heading()
+        + listingLine(n, store, {});
 }
 
 // The file whose problem the player has been told of, so a store that
@@ -65,11 +89,7 @@ QString &toldOf()
     return told;
 }
 
-RecordResult notSaved(const platform::StoreStatus &why, RecordPrompts &prompts)
-{
-    prompts.recordNotSaved(why);
-    return RecordResult::NotSaved;
-}
+RecordOutcome notSaved(const platform::StoreStatus &why) { return {RecordResult::NotSaved, why, {}}; }
 
 } // namespace
 
@@ -82,26 +102,30 @@ QString storedName(const QString &answer)
     return name;
 }
 
-RecordResult RecordBest(int boardSize, int seconds, RecordPrompts &prompts)
+RecordOutcome checkRecord(int boardSize, int seconds)
 {
     if (seconds <= 0)
-        return RecordResult::NoRecord;
+        return {};
     const QString file = platform::settingsFile(appName());
     const platform::SettingsSnapshot before = platform::readSettings(appName());
     if (before.problem() != platform::StoreProblem::None) {
         const QString told = file + QLatin1Char('\n') + QString::number(int(before.problem()));
         if (std::exchange(toldOf(), told) == told)
-            return RecordResult::NotSaved;
-        return notSaved({before.problem(), file}, prompts);
+            return {RecordResult::NotSaved, std::nullopt, {}};
+        return notSaved({before.problem(), file});
     }
     toldOf().clear();
     if (!beats(seconds, before, boardSize))
-        return RecordResult::NoRecord;
+        return {};
     // A store that cannot take the record says so before the name is asked.
     if (const platform::StoreStatus room = platform::checkWritable(appName(), RecordBytes); !room.ok())
-        return notSaved(room, prompts);
+        return notSaved(room);
+    return {RecordResult::AskName, std::nullopt, {}};
+}
 
-    const QString name = storedName(prompts.askName());
+RecordOutcome saveRecord(int boardSize, int seconds, const QString &answer)
+{
+    const QString name = storedName(answer);
     QString overtaken;
     const platform::StoreStatus written = platform::updateSettings(
         appName(), [&](const platform::SettingsSnapshot &now) -> std::vector<platform::SettingChange> {
@@ -113,15 +137,13 @@ RecordResult RecordBest(int boardSize, int seconds, RecordPrompts &prompts)
                     {sectionName(), nameKey(boardSize), name}};
         });
     if (!written.ok())
-        return notSaved(written, prompts);
-    if (!overtaken.isEmpty()) {
-        prompts.recordOvertaken(overtaken);
-        return RecordResult::Overtaken;
-    }
-    return RecordResult::Saved;
+        return notSaved(written);
+    if (!overtaken.isEmpty())
+        return {RecordResult::Overtaken, std::nullopt, overtaken};
+    return {RecordResult::Saved, std::nullopt, {}};
 }
 
-QString HighScoreText(const std::function<QString(const QString &)> &shown)
+QString highScoreText(const std::function<QString(const QString &)> &shown)
 {
     const platform::SettingsSnapshot store = platform::readSettings(appName());
     QString text = heading();
@@ -136,17 +158,17 @@ QString notSavedText(const platform::StoreStatus &why)
     QString reason;
     switch (why.problem) {
     case StoreProblem::None: break;
-    case StoreProblem::ReadOnly: reason = QStringLiteral("这个文件是只读的。"); break;
-    case StoreProblem::DiskFull: reason = QStringLiteral("磁盘已满。"); break;
-    case StoreProblem::Unreadable:
-        reason = QStringLiteral("这个文件无法读取；为了不丢失其中的内容，不会覆盖它。");
-        break;
-    case StoreProblem::TooLarge: reason = QStringLiteral("这个文件超过 1 MiB，不会读取或覆盖它。"); break;
-    case StoreProblem::Locked: reason = QStringLiteral("另一个程序正在写入这个文件。"); break;
-    case StoreProblem::Unwritable: reason = QStringLiteral("无法在它的文件夹中写入。"); break;
+    case StoreProblem::ReadOnly: reason = text(ReadOnlyReason); break;
+    case StoreProblem::DiskFull: reason = text(DiskFullReason); break;
+    case StoreProblem::Unreadable: reason = text(UnreadableReason); break;
+    case StoreProblem::TooLarge: reason = text(TooLargeReason); break;
+    case StoreProblem::Locked: reason = text(LockedReason); break;
+    case StoreProblem::Unwritable: reason = text(UnwritableReason); break;
+    case StoreProblem::DanglingLink: reason = text(DanglingLinkReason); break;
+    case StoreProblem::ForeignLink: reason = text(ForeignLinkReason); break;
+    case StoreProblem::ForeignOwner: reason = text(ForeignOwnerReason); break;
     }
-    return QStringLiteral("无法保存这次的最好成绩：设置文件无法写入。\r\n") + why.file + QStringLiteral("\r\n")
-        + reason;
+    return text(NotSavedHead) + why.file + QStringLiteral("\r\n") + reason;
 }
 
 } // namespace slide

@@ -5,6 +5,7 @@
 
 #include "numbers.h"
 #include "placement.h"
+#include "services.h"
 #include "slidetexts.h"
 #include "topmost.h"
 #include "windowtitle.h"
@@ -21,8 +22,8 @@
 
 using platform::toQString;
 
-frmPinShu::frmPinShu(platform::RandomSource &random, QWidget *parent)
-    : platform::Form(parent), random_(random), board_(random)
+frmPinShu::frmPinShu(platform::Services &services, QWidget *parent)
+    : platform::Form(parent), services_(services), board_(services.random)
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -69,7 +70,7 @@ void frmPinShu::formLoad()
 
     SetTopMost(this, true);
     setWindowIcon(qApp->windowIcon());
-    random_.stirClock();
+    services_.random.stirClock();
     fillSizeList();
     ui.cmbSize->setCurrentIndex(1); // runs the size change: a 3 x 3 board in order
     N = platform::toInt16(platform::leadingValue(ui.cmbSize->currentText()));

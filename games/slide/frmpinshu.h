@@ -5,8 +5,8 @@
 // The sliding-number puzzle: tile buttons over a SlideBoard, a one-second
 // clock in the caption and the best time per board size.
 #include "besttimes.h"
+#include "dialogs.h"
 #include "form.h"
-#include "randomsource.h"
 #include "slideboard.h"
 #include "slidecontrols.h"
 
@@ -16,13 +16,15 @@ class QAction;
 class QMenuBar;
 class QTimer;
 
-class frmPinShu : public platform::Form, private slide::RecordPrompts {
+namespace platform {
+struct Services;
+}
+
+class frmPinShu : public platform::Form {
     Q_OBJECT
 public:
-    // The random source must outlive the window.
-    explicit frmPinShu(platform::RandomSource &random = platform::defaultRandom(), QWidget *parent = nullptr);
-    explicit frmPinShu(QWidget *parent, platform::RandomSource &random = platform::defaultRandom())
-        : frmPinShu(random, parent) {}
+    // The services must outlive the window.
+    explicit frmPinShu(platform::Services &services, QWidget *parent = nullptr);
     ~frmPinShu() override;
 
     const slide::SlideBoard &board() const { return board_; }
@@ -58,11 +60,10 @@ private:
     // Clock and best times (frmpinshu_scores.cpp).
     void RecordBest();
     void mnuHighScoreClick();
-    QString askName() override;
-    void recordNotSaved(const platform::StoreStatus &why) override;
-    void recordOvertaken(const QString &text) override;
+    void recordBox(const QString &text, platform::MsgIcon icon);
+    QString askName();
 
-    platform::RandomSource &random_;
+    platform::Services &services_;
     slide::SlideBoard board_;
     slide::SlideControls ui;
     QMenuBar *menu_ = nullptr;

@@ -28,7 +28,7 @@ void frmPinShu::cmbSizeClick()
 
 void frmPinShu::cmdXiPaiClick()
 {
-    if (board_.InOrder())
+    if (board_.inOrder())
         ShuffleBoard();
     else
         ResetBoard();
@@ -39,8 +39,8 @@ void frmPinShu::ResetBoard()
     platform::setPlainWindowTitle(this, toQString(slide::BoardCaption));
     Seconds = 0;
     Timer1->stop();
-    board_.Reset(N);
-    const int side = slide::TileSide(N);
+    board_.reset(N);
+    const int side = slide::tileSide(N);
     for (int p = 0; p < slide::MaxSquares; ++p) {
         ui.cmdButton[p]->hide();
         ui.cmdButton[p]->setTile(platform::decimal(p + 1));
@@ -61,7 +61,7 @@ void frmPinShu::ShuffleBoard()
     // Hidden while the blank walks, so thousands of moves repaint nothing.
     for (int p = 0; p < board_.squareCount(); ++p)
         ui.cmdButton[p]->hide();
-    board_.Shuffle();
+    board_.shuffle();
     showTiles();
     ui.cmdXiPai->setText(toQString(slide::NewGameCaption));
     Timer1->start();
@@ -70,20 +70,20 @@ void frmPinShu::ShuffleBoard()
 void frmPinShu::showTiles()
 {
     for (int p = 0; p < board_.squareCount(); ++p) {
-        const int tile = board_.Tiles()[p];
+        const int tile = board_.tiles()[p];
         ui.cmdButton[p]->setTile(tile == 0 ? QString() : platform::decimal(tile));
         ui.cmdButton[p]->show();
     }
-    ui.cmdButton[board_.BlankIndex()]->hide();
+    ui.cmdButton[board_.blankIndex()]->hide();
 }
 
 void frmPinShu::tileMouseDown(int p)
 {
-    const int blank = board_.BlankIndex();
-    if (board_.TryMove(p))
+    const int blank = board_.blankIndex();
+    if (board_.tryMove(p))
         MoveTile(p, blank);
     // Runs after every click, so a click on a solved board ends the game too.
-    if (board_.CheckOrder()) {
+    if (board_.checkOrder()) {
         Timer1->stop();
         RecordBest();
         Seconds = 0;

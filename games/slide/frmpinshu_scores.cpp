@@ -6,38 +6,43 @@
 
 #include "dialogs.h"
 #include "numbers.h"
+#include "placement.h"
+#include "services.h"
+#include "slidetexts.h"
 #include "windowtitle.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QScreen>
 
+using platform::toQString;
+
 void frmPinShu::Timer1Timer()
 {
     ++Seconds;
-    platform::setPlainWindowTitle(this, QStringLiteral("时间:") + QStringLiteral(" ")
-                                            + platform::decimal(Seconds) + QStringLiteral(" s"));
+    platform::setPlainWindowTitle(this, toQString(slide::ClockHead) + platform::decimal(Seconds)
+                                            + toQString(slide::ClockTail));
 }
 
 void frmPinShu::RecordBest()
 {
-    slide::RecordBest(N, Seconds, *this);
+    slide::RecordOutcome outcome = slide::checkRecord(N, Seconds);
+    if (outcome.result == slide::RecordResult::AskName)
+        outcome = slide::saveRecord(N, Seconds, askName());
+    if (outcome.notSaved)
+        recordBox(slide::notSavedText(*outcome.notSaved), platform::MsgIcon::Exclamation);
+    else if (outcome.result == slide::RecordResult::Overtaken)
+        recordBox(outcome.overtaken, platform::MsgIcon::Information);
+}
+
+void frmPinShu::recordBox(const QString &text, platform::MsgIcon icon)
+{
+    services_.dialogs.message(this, {text, toQString(slide::RecordTitle), platform::MsgButtons::Ok, icon});
 }
 
 QString frmPinShu::askName()
 {
-    return platform::inputBox(this, QStringLiteral("输入你的大名:"), QStringLiteral("高分"), QString());
-}
-
-void frmPinShu::recordNotSaved(const platform::StoreStatus &why)
-{
-    platform::msgBox(this, slide::notSavedText(why), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
-                     QStringLiteral("高分"));
-}
-
-void frmPinShu::recordOvertaken(const QString &text)
-{
-    platform::msgBox(this, text, platform::MsgButtons::Ok, platform::MsgIcon::Information, QStringLiteral("高分"));
+    return services_.dialogs.input(this, {toQString(slide::NamePrompt), toQString(slide::RecordTitle), QString()});
 }
 
 void frmPinShu::mnuHighScoreClick()
@@ -53,6 +58,5 @@ void frmPinShu::mnuHighScoreClick()
         flat.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
         return metrics.elidedText(flat, Qt::ElideRight, line / 3);
     };
-    platform::msgBox(this, slide::HighScoreText(fitted), platform::MsgButtons::Ok, platform::MsgIcon::None,
-                     QStringLiteral("高分"));
+    recordBox(slide::highScoreText(fitted), platform::MsgIcon::None);
 }

@@ -9,32 +9,32 @@
 
 namespace slide {
 
-SlideBoard::SlideBoard(platform::RandomSource &random) : random_(random) { Reset(3); }
+SlideBoard::SlideBoard(platform::RandomSource &random) : random_(random) { reset(3); }
 
-void SlideBoard::Reset(int n)
+void SlideBoard::reset(int n)
 {
-    BoardSize_ = static_cast<std::int16_t>(std::clamp(n, MinBoardSize, MaxBoardSize));
+    boardSize_ = static_cast<std::int16_t>(std::clamp(n, MinBoardSize, MaxBoardSize));
     const int last = squareCount() - 1;
-    Tiles_.fill(0);
+    tiles_.fill(0);
     for (int p = 0; p < last; ++p)
-        Tiles_[p] = static_cast<std::int16_t>(p + 1);
-    BlankIndex_ = static_cast<std::int16_t>(last);
-    InOrder_ = true;
+        tiles_[p] = static_cast<std::int16_t>(p + 1);
+    blankIndex_ = static_cast<std::int16_t>(last);
+    inOrder_ = true;
 }
 
-void SlideBoard::Shuffle()
+void SlideBoard::shuffle()
 {
     do
         walkBlank();
-    while (CheckOrder());
+    while (checkOrder());
 }
 
 void SlideBoard::walkBlank()
 {
-    const int n = BoardSize_;
+    const int n = boardSize_;
     const int moves = n * n * n * n;
-    int br = BlankIndex_ / n;
-    int bc = BlankIndex_ % n;
+    int br = blankIndex_ / n;
+    int bc = blankIndex_ % n;
     for (int k = 0; k < moves;) {
         switch (random_.below(4)) {
         case 0:
@@ -61,28 +61,28 @@ void SlideBoard::walkBlank()
         moveBlankTo(br * n + bc);
         ++k;
     }
-    InOrder_ = false;
+    inOrder_ = false;
 }
 
 void SlideBoard::moveBlankTo(int q)
 {
-    Tiles_[BlankIndex_] = Tiles_[q];
-    Tiles_[q] = 0;
-    BlankIndex_ = static_cast<std::int16_t>(q);
+    tiles_[blankIndex_] = tiles_[q];
+    tiles_[q] = 0;
+    blankIndex_ = static_cast<std::int16_t>(q);
 }
 
 bool SlideBoard::bordersBlank(int p) const
 {
-    const int n = BoardSize_;
+    const int n = boardSize_;
     if (p < 0 || p >= squareCount())
         return false;
     const int pr = p / n, pc = p % n;
-    const int br = BlankIndex_ / n, bc = BlankIndex_ % n;
+    const int br = blankIndex_ / n, bc = blankIndex_ % n;
     return (pr == br && (pc == bc + 1 || bc == pc + 1))
         || (pc == bc && (pr == br + 1 || br == pr + 1));
 }
 
-bool SlideBoard::TryMove(int p)
+bool SlideBoard::tryMove(int p)
 {
     if (!bordersBlank(p))
         return false;
@@ -90,13 +90,13 @@ bool SlideBoard::TryMove(int p)
     return true;
 }
 
-bool SlideBoard::CheckOrder()
+bool SlideBoard::checkOrder()
 {
     const int last = squareCount() - 1;
-    InOrder_ = true;
-    for (int p = 0; p < last && InOrder_; ++p)
-        InOrder_ = Tiles_[p] == p + 1;
-    return InOrder_;
+    inOrder_ = true;
+    for (int p = 0; p < last && inOrder_; ++p)
+        inOrder_ = tiles_[p] == p + 1;
+    return inOrder_;
 }
 
 } // namespace slide

@@ -20,46 +20,46 @@ inline constexpr int MaxBoardSize = 9;
 inline constexpr int MaxSquares = MaxBoardSize * MaxBoardSize;
 
 // The side of a tile button in pixels: 2 * floor(90 / N) + 10.
-constexpr int TileSide(int n) { return 2 * (90 / n) + 10; }
+constexpr int tileSide(int n) { return 2 * (90 / n) + 10; }
 
 class SlideBoard {
 public:
     // The board starts ordered at 3 x 3; the random source must outlive it.
     explicit SlideBoard(platform::RandomSource &random);
 
-    int BoardSize() const { return BoardSize_; }
-    int squareCount() const { return BoardSize_ * BoardSize_; }
-    const std::array<std::int16_t, MaxSquares> &Tiles() const { return Tiles_; }
-    int BlankIndex() const { return BlankIndex_; }
-    bool InOrder() const { return InOrder_; }
+    int boardSize() const { return boardSize_; }
+    int squareCount() const { return boardSize_ * boardSize_; }
+    const std::array<std::int16_t, MaxSquares> &tiles() const { return tiles_; }
+    int blankIndex() const { return blankIndex_; }
+    bool inOrder() const { return inOrder_; }
 
     // Lays out the ordered board of n x n with the blank bottom right.
     // n outside 2..9 is taken as the nearest size in range.
-    void Reset(int n);
+    void reset(int n);
 
     // Walks the blank N^4 counted steps at random; a draw that would leave
     // the board is discarded. A walk that happens to end in order is walked
     // again, so a shuffled board never starts solved.
-    void Shuffle();
+    void shuffle();
 
     // Whether square p shares a side with the blank.
     bool bordersBlank(int p) const;
 
     // Slides the tile on p into the blank when p borders it.
-    bool TryMove(int p);
+    bool tryMove(int p);
 
     // Sets InOrder to whether the tiles run 1, 2, ... with the blank last.
-    bool CheckOrder();
+    bool checkOrder();
 
 private:
     void walkBlank();
     void moveBlankTo(int q);
 
     platform::RandomSource &random_;
-    std::array<std::int16_t, MaxSquares> Tiles_{};
-    std::int16_t BoardSize_ = 0;
-    std::int16_t BlankIndex_ = 0;
-    bool InOrder_ = false;
+    std::array<std::int16_t, MaxSquares> tiles_{};
+    std::int16_t boardSize_ = 0;
+    std::int16_t blankIndex_ = 0;
+    bool inOrder_ = false;
 };
 
 } // namespace slide

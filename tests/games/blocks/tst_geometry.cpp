@@ -26,9 +26,9 @@ class TestGeometry : public QObject {
             for (int dx = 0; dx < o.width; ++dx) {
                 QChar ch = u'.';
                 for (std::size_t k = 1; k <= 4; ++k) {
-                    const blocks::CellPos &c = g.CellXY[k];
-                    if (c.X == g.PieceX + dx && c.Y == g.PieceTop + 1 + dy)
-                        ch = c.IsBottom == -1 ? u'b' : u'#';
+                    const blocks::CellPos &c = g.state().cells[k];
+                    if (c.x == g.state().pieceX + dx && c.y == g.state().pieceTop + 1 + dy)
+                        ch = c.bottom ? u'b' : u'#';
                 }
                 out += ch;
             }
@@ -69,25 +69,25 @@ private slots:
         QFETCH(int, turns);
         QFETCH(int, picture);
         QFETCH(QString, box);
-        BlocksGame g(view, random);
+        Driven g(view, random);
         placePiece(g, type, turns, 3, 5);
-        g.Get4XY();
+        g.locateCells();
         QCOMPARE(g.current().picture, picture);
-        QCOMPARE(g.PieceX, 4);
+        QCOMPARE(g.state().pieceX, 4);
         QCOMPARE(drawnBox(g), box);
     }
 
     // A cell list from an earlier piece must not survive into a smaller count.
     void cellsAreRewrittenEachTime()
     {
-        BlocksGame g(view, random);
+        Driven g(view, random);
         placePiece(g, 1, 1, 6, 19);
-        g.Get4XY();
+        g.locateCells();
         placePiece(g, 7, 0, 0, 0);
-        g.Get4XY();
+        g.locateCells();
         QCOMPARE(drawnBox(g), QStringLiteral("##/bb"));
-        QCOMPARE(g.CellXY[1].X, 1);
-        QCOMPARE(g.CellXY[1].Y, 2);
+        QCOMPARE(g.state().cells[1].x, 1);
+        QCOMPARE(g.state().cells[1].y, 2);
     }
 
     void pictureFollowsTurnCount_data()
@@ -156,15 +156,15 @@ private slots:
         QFETCH(int, nWid);
         QFETCH(bool, free);
         QFETCH(QList<int>, window);
-        BlocksGame g(view, random);
+        Driven g(view, random);
         setBoard(g, board);
         const blocks::Orientation &o = blocks::byPicture(picture);
         placePiece(g, o.type, o.index, left, top);
-        QCOMPARE(g.GetValue(int16_t(nType), int16_t(nWid)), free);
-        QCOMPARE((QList<int>{g.MinX, g.MaxX, g.MinY, g.MaxY}), window);
+        QCOMPARE(g.widenFreeBox(int16_t(nType), int16_t(nWid)), free);
+        QCOMPARE((QList<int>{g.state().minX, g.state().maxX, g.state().minY, g.state().maxY}), window);
     }
 
-    // NewLeft and NewTop start at 77 so that a refusal can show they kept it.
+    // newLeft and newTop start at 77 so that a refusal can show they kept it.
     void roomToTurn_data()
     {
         QTest::addColumn<QStringList>("board");
@@ -207,20 +207,20 @@ private slots:
         QFETCH(bool, room);
         QFETCH(int, newLeft);
         QFETCH(int, newTop);
-        BlocksGame g(view, random);
+        Driven g(view, random);
         setBoard(g, board);
         const blocks::Orientation &o = blocks::byPicture(picture);
         placePiece(g, o.type, o.index, left, top);
-        g.NewLeft = g.NewTop = 77;
-        QCOMPARE(o.tall() ? g.GetXVal() : g.Get_Y_Value(), room);
-        QCOMPARE(g.NewLeft, newLeft);
-        QCOMPARE(g.NewTop, newTop);
+        edit(g, [](blocks::BlocksState &s) { s.newLeft = s.newTop = 77; });
+        QCOMPARE(o.tall() ? g.findNewLeft() : g.findNewTop(), room);
+        QCOMPARE(g.state().newLeft, newLeft);
+        QCOMPARE(g.state().newTop, newTop);
     }
 
     // Column 0 and row 0 are never filled, and reads beyond the array are empty.
     void outsideThePlayAreaReadsEmpty()
     {
-        BlocksGame g(view, random);
+        Driven g(view, random);
         setBoard(g, bottomRows({"##########"}));
         QVERIFY(g.filled(1, 20));
         QVERIFY(!g.filled(0, 20));

@@ -56,16 +56,16 @@ private slots:
         QFETCH(QStringList, shifts);
         RecordingView view;
         ScriptedRandom random{0.0};
-        BlocksGame g(view, random);
-        g.RowCount = 5;
+        Driven g(view, random);
+        edit(g, [&](blocks::BlocksState &s) { s.rowCount = 5; });
         setBoard(g, board);
         const blocks::Orientation &o = blocks::byPicture(picture);
         placePiece(g, o.type, o.index, left, top);
-        g.IsMoveDown();
+        g.landIfResting();
         QCOMPARE(boardRows(g), after);
         QCOMPARE(view.matching("shift"), shifts);
-        QCOMPARE(g.RowCount, 5 + shifts.size());
-        QCOMPARE(view.matching("rows"), QStringList{QStringLiteral("rows %1").arg(g.RowCount)});
+        QCOMPARE(g.state().rowCount, 5 + shifts.size());
+        QCOMPARE(view.matching("rows"), QStringList{QStringLiteral("rows %1").arg(g.state().rowCount)});
         // The piece is painted before any row moves.
         QCOMPARE(view.calls.first(), QStringLiteral("paint %1 at %2,%3").arg(picture).arg(left).arg(top));
     }
@@ -99,16 +99,16 @@ private slots:
         QFETCH(int, intervalAfter);
         RecordingView view;
         ScriptedRandom random{0.0};
-        BlocksGame g(view, random);
-        g.RowCount = rowsBefore;
-        g.DropInterval = interval;
+        Driven g(view, random);
+        edit(g, [&](blocks::BlocksState &s) { s.rowCount = rowsBefore; });
+        edit(g, [&](blocks::BlocksState &s) { s.dropInterval = interval; });
         setBoard(g, shaft(rowsRemoved));
         placePiece(g, 1, 0, 9, 16);
-        g.DropStep();
-        QCOMPARE(g.RowCount, rowsBefore + rowsRemoved);
+        g.dropStep();
+        QCOMPARE(g.state().rowCount, rowsBefore + rowsRemoved);
         QCOMPARE(view.matching("caption"), QStringList{QStringLiteral("caption %1").arg(captionLevel)});
         QCOMPARE(view.matching("interval"), QStringList{QStringLiteral("interval %1").arg(intervalAfter)});
-        QCOMPARE(g.DropInterval, intervalAfter);
+        QCOMPARE(g.state().dropInterval, intervalAfter);
     }
 
     // Four rows a landing from a fresh window: the caption lags one landing
@@ -121,23 +121,23 @@ private slots:
                                    440, 400, 360, 320, 280, 240, 200, 160, 120, 80,  100, 100};
         RecordingView view;
         ScriptedRandom random{0.0};
-        BlocksGame g(view, random);
-        g.Load();
+        Driven g(view, random);
+        g.load();
         QList<int> seenCaptions, seenIntervals;
         for (int i = 0; i < captions.size(); ++i) {
             view.calls.clear();
             setBoard(g, shaft(4));
             placePiece(g, 1, 0, 9, 16);
-            g.DropStep();
+            g.dropStep();
             QCOMPARE(view.matching("caption").size(), 1);
             seenCaptions << view.matching("caption").first().section(u' ', 1).toInt();
-            seenIntervals << g.DropInterval;
+            seenIntervals << g.state().dropInterval;
         }
         QCOMPARE(seenCaptions, captions);
         QCOMPARE(seenIntervals, intervals);
-        QCOMPARE(g.RowCount, 100);
-        g.NewGame();
-        QCOMPARE(g.DropInterval, 100);
+        QCOMPARE(g.state().rowCount, 100);
+        g.newGame();
+        QCOMPARE(g.state().dropInterval, 100);
     }
 
     // A column of filled cells under the spawn point, its top in `heapTop`;
@@ -158,12 +158,12 @@ private slots:
         QFETCH(bool, asked);
         RecordingView view;
         ScriptedRandom random{0.0};
-        BlocksGame g(view, random);
+        Driven g(view, random);
         placePiece(g, 7, 0, 4, 0);
         for (int y = heapTop; y <= blocks::Rows; ++y)
-            g.Board[5][std::size_t(y)] = -1;
+            fillCell(g, int(5), int(std::size_t(y)));
         for (int i = 0; i < steps; ++i)
-            g.DropStep();
+            g.dropStep();
         QCOMPARE(view.matching("paint").size(), 1);
         QCOMPARE(view.matching("ask").size(), asked ? 1 : 0);
     }
@@ -183,32 +183,32 @@ private slots:
         random.pushIndex(1, 7);
         random.pushIndex(2, 7);
         random.pushIndex(3, 7);
-        BlocksGame g(view, random);
-        g.RowCount = 7;
-        g.NextType = 1;
-        g.DropInterval = 1000;
+        Driven g(view, random);
+        edit(g, [&](blocks::BlocksState &s) { s.rowCount = 7; });
+        edit(g, [&](blocks::BlocksState &s) { s.nextType = 1; });
+        edit(g, [&](blocks::BlocksState &s) { s.dropInterval = 1000; });
         placePiece(g, 7, 0, 4, 0);
         for (int y = 3; y <= blocks::Rows; ++y)
-            g.Board[5][std::size_t(y)] = -1;
+            fillCell(g, int(5), int(std::size_t(y)));
         const QStringList before = boardRows(g);
-        g.DropStep();
+        g.dropStep();
         const QStringList afterAsk = view.calls.mid(view.calls.indexOf("ask") + 1);
         // The row label keeps the old count until the next landing.
         QCOMPARE(view.matching("rows"), QStringList{"rows 7"});
         if (yes) {
-            QCOMPARE(g.RowCount, 0);
+            QCOMPARE(g.state().rowCount, 0);
             QCOMPARE(boardRows(g), bottomRows({}));
             // The new game starts a piece, and the landing at once the next.
             QCOMPARE(afterAsk, (QStringList{"clear", "next 13", "shown 0", "sprite 13", "next 15",
                                             "place 4,0 opaque", "shown 1", "shown 0", "sprite 15",
                                             "next 19", "place 4,0 opaque", "shown 1",
                                             "place 4,1 blended", "events"}));
-            QVERIFY(g.PieceShown);
-            QCOMPARE(g.PieceType, 3);
+            QVERIFY(g.state().pieceShown);
+            QCOMPARE(g.state().pieceType, 3);
         } else {
-            QCOMPARE(g.RowCount, 7);
+            QCOMPARE(g.state().rowCount, 7);
             QCOMPARE(afterAsk, (QStringList{"clear", "next none", "shown 0", "place 4,1 blended", "events"}));
-            QVERIFY(!g.PieceShown);
+            QVERIFY(!g.state().pieceShown);
             QCOMPARE(boardRows(g), [&] {
                 QStringList rows = before;
                 rows[0].replace(4, 2, "##");
@@ -218,9 +218,9 @@ private slots:
             // A new game from the menu starts afresh with a new next piece.
             const int stirs = random.stirs;
             view.calls.clear();
-            g.NewGame();
+            g.newGame();
             QCOMPARE(boardRows(g), bottomRows({}));
-            QVERIFY(g.PieceShown);
+            QVERIFY(g.state().pieceShown);
             QCOMPARE(random.stirs, stirs + 2);
             QCOMPARE(view.calls.first(), QStringLiteral("clear"));
         }
@@ -234,21 +234,21 @@ private slots:
         ScriptedRandom random;
         random.pushIndex(6, 7);
         random.pushIndex(0, 7);
-        BlocksGame g(view, random);
-        g.RowCount = 12;
-        g.DropInterval = 880;
-        g.NextType = 5;
+        Driven g(view, random);
+        edit(g, [&](blocks::BlocksState &s) { s.rowCount = 12; });
+        edit(g, [&](blocks::BlocksState &s) { s.dropInterval = 880; });
+        edit(g, [&](blocks::BlocksState &s) { s.nextType = 5; });
         setBoard(g, bottomRows({"####.#####", "####.#####"}));
         placePiece(g, 1, 0, 4, 15);
-        g.NewGame();
+        g.newGame();
         QCOMPARE(boardRows(g), bottomRows({}));
         QCOMPARE(view.calls, (QStringList{"clear", "next 29", "shown 0", "sprite 29", "next 11",
                                           "place 4,0 opaque", "shown 1"}));
-        QCOMPARE((QList<int>{g.PieceType, g.NextType, g.PieceLeft, g.PieceTop, g.TurnCount}),
+        QCOMPARE((QList<int>{g.state().pieceType, g.state().nextType, g.state().pieceLeft, g.state().pieceTop, g.state().turnCount}),
                  (QList<int>{7, 1, 4, 0, 0}));
-        QCOMPARE(g.RowCount, 12);
-        QCOMPARE(g.DropInterval, 880);
-        QCOMPARE(g.PieceX, 0);
+        QCOMPARE(g.state().rowCount, 12);
+        QCOMPARE(g.state().dropInterval, 880);
+        QCOMPARE(g.state().pieceX, 0);
     }
 
     void nextTypeDraw_data()
@@ -267,11 +267,13 @@ private slots:
         QFETCH(int, type);
         RecordingView view;
         ScriptedRandom random{u};
-        BlocksGame g(view, random);
-        g.Sel_Next();
-        QCOMPARE(g.NextType, type);
-        QCOMPARE(random.stirs, 1); // the clock is stirred in before every draw
-        QCOMPARE(view.calls, QStringList{QStringLiteral("next %1").arg(blocks::firstPicture(type))});
+        Driven g(view, random);
+        g.newGame();
+        // The first draw is the piece, the second the one after it.
+        QCOMPARE(g.state().pieceType, type);
+        QCOMPARE(g.state().nextType, type);
+        QCOMPARE(random.stirs, 2); // the clock is stirred in before every draw
+        QCOMPARE(view.matching("next"), QStringList(2, QStringLiteral("next %1").arg(blocks::firstPicture(type))));
     }
 
     void loadStartsAfresh()
@@ -280,15 +282,15 @@ private slots:
         ScriptedRandom random;
         random.pushIndex(3, 7);
         random.pushIndex(4, 7);
-        BlocksGame g(view, random);
-        g.RowCount = 95;
-        g.DropInterval = 100;
-        g.Board[3][20] = -1;
-        g.Load();
+        Driven g(view, random);
+        edit(g, [&](blocks::BlocksState &s) { s.rowCount = 95; });
+        edit(g, [&](blocks::BlocksState &s) { s.dropInterval = 100; });
+        fillCell(g, int(3), int(20));
+        g.load();
         QCOMPARE(view.calls, (QStringList{"interval 800", "clear", "next 19", "shown 0", "sprite 19",
                                           "next 23", "place 4,0 opaque", "shown 1", "rows 0",
                                           "caption 3"}));
-        QCOMPARE(g.RowCount, 0);
+        QCOMPARE(g.state().rowCount, 0);
         QCOMPARE(boardRows(g), bottomRows({}));
     }
 
@@ -306,9 +308,9 @@ private slots:
         QFETCH(int, interval);
         RecordingView view;
         ScriptedRandom random{0.0};
-        BlocksGame g(view, random);
-        g.SetDifficulty(int16_t(chosen));
-        QCOMPARE(g.DropInterval, interval);
+        Driven g(view, random);
+        g.setDifficulty(int16_t(chosen));
+        QCOMPARE(g.state().dropInterval, interval);
         QCOMPARE(view.calls, (QStringList{QStringLiteral("interval %1").arg(interval),
                                           QStringLiteral("caption %1").arg(chosen)}));
     }

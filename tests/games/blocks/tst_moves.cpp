@@ -55,12 +55,12 @@ private slots:
         QFETCH(int, leftAfter);
         RecordingView view;
         ScriptedRandom random{0.0};
-        BlocksGame g(view, random);
+        Driven g(view, random);
         setBoard(g, board);
         placeByPicture(g, picture, left, top);
-        direction < 0 ? g.MoveLeft() : g.MoveRight();
-        QCOMPARE(g.PieceLeft, leftAfter);
-        QCOMPARE(g.PieceTop, top);
+        direction < 0 ? g.moveLeft() : g.moveRight();
+        QCOMPARE(g.state().pieceLeft, leftAfter);
+        QCOMPARE(g.state().pieceTop, top);
         const QStringList drawn = leftAfter == left
                                       ? QStringList{}
                                       : QStringList{QStringLiteral("place %1,%2 blended").arg(leftAfter).arg(top)};
@@ -123,24 +123,24 @@ private slots:
         QFETCH(QList<int>, after);
         RecordingView view;
         ScriptedRandom random{0.0};
-        BlocksGame g(view, random);
+        Driven g(view, random);
         setBoard(g, board);
         placeByPicture(g, picture, left, top);
-        const int turnsBefore = g.TurnCount;
-        g.Turn();
-        QCOMPARE((QList<int>{g.current().picture, g.PieceLeft, g.PieceTop, g.TurnCount}), after);
+        const int turnsBefore = g.state().turnCount;
+        g.turn();
+        QCOMPARE((QList<int>{g.current().picture, g.state().pieceLeft, g.state().pieceTop, g.state().turnCount}), after);
         const QStringList drawn =
-            g.TurnCount != turnsBefore
+            g.state().turnCount != turnsBefore
                 ? QStringList{QStringLiteral("sprite %1").arg(after[0]),
                               QStringLiteral("place %1,%2 opaque").arg(after[1]).arg(after[2])}
                 : QStringList{};
         QCOMPARE(view.calls, drawn);
         // The box always ends inside the play area, over empty cells.
-        g.Get4XY();
+        g.locateCells();
         for (std::size_t k = 1; k <= 4; ++k)
-            QVERIFY(!g.filled(g.CellXY[k].X, g.CellXY[k].Y));
-        QVERIFY(g.PieceLeft >= 0 && g.PieceLeft + g.current().width <= blocks::Columns);
-        QVERIFY(g.PieceTop >= 0 && g.PieceTop + g.current().height <= blocks::Rows);
+            QVERIFY(!g.filled(g.state().cells[k].x, g.state().cells[k].y));
+        QVERIFY(g.state().pieceLeft >= 0 && g.state().pieceLeft + g.current().width <= blocks::Columns);
+        QVERIFY(g.state().pieceTop >= 0 && g.state().pieceTop + g.current().height <= blocks::Rows);
     }
 
     // A player spinning one piece for ever must not overflow the turn count.
@@ -148,10 +148,10 @@ private slots:
     {
         RecordingView view;
         ScriptedRandom random{0.0};
-        BlocksGame g(view, random);
+        Driven g(view, random);
         placePiece(g, 3, 32763, 3, 10); // orientation 3, picture 18
-        g.Turn();
-        QCOMPARE(g.TurnCount, 0);
+        g.turn();
+        QCOMPARE(g.state().turnCount, 0);
         QCOMPARE(g.current().picture, 15);
     }
 
@@ -184,13 +184,13 @@ private slots:
         QFETCH(bool, lands);
         RecordingView view;
         ScriptedRandom random{0.0};
-        BlocksGame g(view, random);
+        Driven g(view, random);
         setBoard(g, board);
         placeByPicture(g, picture, left, top);
-        g.DropStep();
+        g.dropStep();
         QCOMPARE(view.matching("paint").size(), lands ? 1 : 0);
-        QCOMPARE(g.PieceTop, lands ? 1 : top + 1);
-        QCOMPARE(g.PieceLeft, lands ? 4 : left);
+        QCOMPARE(g.state().pieceTop, lands ? 1 : top + 1);
+        QCOMPARE(g.state().pieceLeft, lands ? 4 : left);
     }
 
     // A bottom cell in row 20: the piece lands, the next one starts and falls
@@ -200,54 +200,55 @@ private slots:
         RecordingView view;
         ScriptedRandom random;
         random.pushIndex(3, 7); // the next piece after the falling one
-        BlocksGame g(view, random);
-        g.NextType = 2;
-        g.DropInterval = 1000;
+        Driven g(view, random);
+        edit(g, [&](blocks::BlocksState &s) { s.nextType = 2; });
+        edit(g, [&](blocks::BlocksState &s) { s.dropInterval = 1000; });
         setBoard(g, bottomRows({".........."}));
         placePiece(g, 4, 2, 3, 18); // T down, rows 19..20
-        g.DropStep();
+        g.dropStep();
         QCOMPARE(view.calls, (QStringList{"paint 21 at 3,18", "rows 0", "caption 1", "interval 1000",
                                           "shown 0", "sprite 13", "next 19", "place 4,0 opaque",
                                           "shown 1", "place 4,1 blended", "events"}));
         QCOMPARE(boardRows(g).mid(18), (QStringList{"...###....", "....#....."}));
-        QCOMPARE((QList<int>{g.PieceType, g.NextType, g.PieceLeft, g.PieceTop, g.TurnCount}),
+        QCOMPARE((QList<int>{g.state().pieceType, g.state().nextType, g.state().pieceLeft, g.state().pieceTop, g.state().turnCount}),
                  (QList<int>{2, 4, 4, 1, 0}));
     }
 
-    // A Down key waiting in the events runs a nested step on the moved piece.
-    void nestedDropStepDuringEvents_data()
+    // A Down key waiting behind a drop step runs its own step on the moved
+    // piece before the first step's second half.
+    void downWaitingBehindADropStep_data()
     {
         QTest::addColumn<int>("top");
         QTest::addColumn<int>("topAfter");
         QTest::addColumn<int>("landings");
         QTest::newRow("in the air") << 5 << 7 << 0;
-        QTest::newRow("nested step lands the piece") << 15 << 1 << 1;
+        QTest::newRow("the second step lands the piece") << 15 << 1 << 1;
     }
-    void nestedDropStepDuringEvents()
+    void downWaitingBehindADropStep()
     {
         QFETCH(int, top);
         QFETCH(int, topAfter);
         QFETCH(int, landings);
         RecordingView view;
         ScriptedRandom random{0.0};
-        BlocksGame g(view, random);
+        Driven g(view, random);
         setBoard(g, bottomRows({}));
         placePiece(g, 1, 0, 2, top);
         int depth = 0;
         int seenTop = -1;
         view.onEvents = [&] {
             if (depth++ == 0) {
-                seenTop = g.PieceTop;
-                g.DropStep();
+                seenTop = g.state().pieceTop;
+                g.dropStep();
             }
             return true;
         };
-        g.DropStep();
+        g.dropStep();
         QCOMPARE(seenTop, top + 1); // the key acts on the piece's new position
-        QCOMPARE(g.PieceTop, topAfter);
+        QCOMPARE(g.state().pieceTop, topAfter);
         QCOMPARE(view.matching("paint").size(), landings);
         QCOMPARE(view.matching("events").size(), 2);
-        QVERIFY(g.PieceTop + g.current().height <= blocks::Rows);
+        QVERIFY(g.state().pieceTop + g.current().height <= blocks::Rows);
     }
 
     // The guard below the floor starts the next piece, unless the window went
@@ -263,12 +264,12 @@ private slots:
         QFETCH(bool, windowStays);
         RecordingView view;
         ScriptedRandom random{0.0};
-        BlocksGame g(view, random);
+        Driven g(view, random);
         placePiece(g, 1, 0, 4, 17); // reaches row 21, which play never does
         view.onEvents = [&] { return windowStays; };
-        g.DropStep();
+        g.dropStep();
         QCOMPARE(view.calls.last(), windowStays ? QStringLiteral("shown 1") : QStringLiteral("events"));
-        QCOMPARE(g.PieceTop, windowStays ? 0 : 18);
+        QCOMPARE(g.state().pieceTop, windowStays ? 0 : 18);
     }
 };
 

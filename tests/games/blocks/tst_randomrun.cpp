@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Tovu
 
 // A long run of random keys, ticks and answers, with keys also arriving
-// while a drop step processes events, checking after every step what the
+// between the two halves of a drop step, checking after every step what the
 // game guarantees: the board and the window's picture of it agree, no full
 // row survives, the piece stays in the play area and the speed stays sane.
-#include "blocksgame.h"
+#include "blocksfixture.h"
 #include "scriptedrandom.h"
 
 #include <QtTest>
@@ -17,7 +17,7 @@ using blocks::BlocksGame;
 namespace {
 
 // Keeps the window's state as the calls describe it, cell by cell.
-class ModelView final : public blocks::BlocksView {
+class ModelView final : public ViewCalls {
 public:
     std::array<std::array<bool, blocks::Rows + 1>, blocks::Columns + 1> image{};
     int16_t sprite = 0, spriteLeft = 0, spriteTop = 0;
@@ -79,12 +79,12 @@ class TestRandomRun : public QObject {
     static QString broken(const BlocksGame &g, const ModelView &v)
     {
         for (int y = 0; y <= blocks::Rows; ++y)
-            if (g.Board[0][std::size_t(y)] != 0)
+            if (g.state().board[0][std::size_t(y)] != 0)
                 return QStringLiteral("column 0 filled");
         for (std::size_t x = 0; x <= blocks::Columns; ++x) {
-            if (g.Board[x][0] != 0)
+            if (g.state().board[x][0] != 0)
                 return QStringLiteral("row 0 filled");
-            for (int16_t cell : g.Board[x])
+            for (int16_t cell : g.state().board[x])
                 if (cell != 0 && cell != -1)
                     return QStringLiteral("cell neither -1 nor 0");
         }
@@ -95,23 +95,23 @@ class TestRandomRun : public QObject {
             if (n == blocks::Columns)
                 return QStringLiteral("full row %1 left").arg(y);
         }
-        if (v.shown != g.PieceShown)
+        if (v.shown != g.state().pieceShown)
             return QStringLiteral("sprite visibility differs");
-        if (v.interval != g.DropInterval || g.DropInterval < 70 || g.DropInterval > 1000)
-            return QStringLiteral("interval %1").arg(g.DropInterval);
+        if (v.interval != g.state().dropInterval || g.state().dropInterval < 70 || g.state().dropInterval > 1000)
+            return QStringLiteral("interval %1").arg(g.state().dropInterval);
         if (g.level() < 1 || g.level() > 10)
             return QStringLiteral("level %1").arg(g.level());
-        if (v.shiftsSinceReset != g.RowCount)
-            return QStringLiteral("row count %1, rows removed %2").arg(g.RowCount).arg(v.shiftsSinceReset);
-        if (!g.PieceShown)
+        if (v.shiftsSinceReset != g.state().rowCount)
+            return QStringLiteral("row count %1, rows removed %2").arg(g.state().rowCount).arg(v.shiftsSinceReset);
+        if (!g.state().pieceShown)
             return v.image == decltype(v.image){} && !v.preview ? QString() : QStringLiteral("stopped, not empty");
         const blocks::Orientation &o = g.current();
-        if (g.PieceLeft < 0 || g.PieceLeft + o.width > blocks::Columns || g.PieceTop < 0
-            || g.PieceTop + o.height > blocks::Rows)
-            return QStringLiteral("box outside at %1,%2").arg(g.PieceLeft).arg(g.PieceTop);
-        if (v.sprite != o.picture || v.spriteLeft != g.PieceLeft || v.spriteTop != g.PieceTop)
+        if (g.state().pieceLeft < 0 || g.state().pieceLeft + o.width > blocks::Columns || g.state().pieceTop < 0
+            || g.state().pieceTop + o.height > blocks::Rows)
+            return QStringLiteral("box outside at %1,%2").arg(g.state().pieceLeft).arg(g.state().pieceTop);
+        if (v.sprite != o.picture || v.spriteLeft != g.state().pieceLeft || v.spriteTop != g.state().pieceTop)
             return QStringLiteral("sprite out of step");
-        if (v.preview != blocks::firstPicture(g.NextType))
+        if (v.preview != blocks::firstPicture(g.state().nextType))
             return QStringLiteral("preview out of step");
         for (int x = 1; x <= blocks::Columns; ++x)
             for (int y = 1; y <= blocks::Rows; ++y)
@@ -125,8 +125,8 @@ class TestRandomRun : public QObject {
     static void chooseGoal(const BlocksGame &g, std::mt19937 &rng, int &left, int &turns)
     {
         int best = -1;
-        for (int t = 0; t < blocks::orientationCount(g.PieceType); ++t) {
-            const blocks::Orientation &o = blocks::orientation(g.PieceType, t);
+        for (int t = 0; t < blocks::orientationCount(g.state().pieceType); ++t) {
+            const blocks::Orientation &o = blocks::orientation(g.state().pieceType, t);
             for (int l = 0; l + o.width <= blocks::Columns; ++l) {
                 auto fits = [&](int top) {
                     for (const blocks::PieceCell &c : o.cells)
@@ -158,7 +158,7 @@ private slots:
         auto chance = [&](int percent) { return int(rng() % 100) < percent; };
         ScriptedRandom random;
         ModelView view;
-        BlocksGame g(view, random);
+        Driven g(view, random);
         auto topUp = [&] {
             while (random.remaining() < 8)
                 random.push(std::uniform_real_distribution<double>(0.0, 1.0)(rng));
@@ -171,7 +171,7 @@ private slots:
         long goalFor = -1;
         auto key = [&] {
             // The window ignores the keys while the game is stopped.
-            if (!g.PieceShown)
+            if (!g.state().pieceShown)
                 return;
             topUp();
             if (goalFor != view.landings) {
@@ -180,12 +180,12 @@ private slots:
             }
             int k = int(rng() % 5);
             if (chance(70))
-                k = g.TurnCount < goalTurns ? 2 : g.PieceLeft > goalLeft ? 0 : g.PieceLeft < goalLeft ? 1 : 3;
+                k = g.state().turnCount < goalTurns ? 2 : g.state().pieceLeft > goalLeft ? 0 : g.state().pieceLeft < goalLeft ? 1 : 3;
             switch (k) {
-            case 0: g.MoveLeft(); break;
-            case 1: g.MoveRight(); break;
-            case 2: g.Turn(); break;
-            default: g.DropStep(); break;
+            case 0: g.moveLeft(); break;
+            case 1: g.moveRight(); break;
+            case 2: g.turn(); break;
+            default: g.dropStep(); break;
             }
         };
         view.answer = [&] {
@@ -205,11 +205,11 @@ private slots:
         };
 
         topUp();
-        g.Load();
+        g.load();
         for (long step = 0; step < 1000000 && failure.isEmpty(); ++step) {
-            if (!g.PieceShown || rng() % 1000 == 0) {
+            if (!g.state().pieceShown || rng() % 1000 == 0) {
                 topUp();
-                g.NewGame();
+                g.newGame();
             } else {
                 key();
             }
@@ -219,7 +219,7 @@ private slots:
                 failure += QStringLiteral(" after step %1").arg(step);
         }
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        qInfo("%ld landings, %ld rows, %d nested keys, %d Yes, %d No", view.landings, view.shifts,
+        qInfo("%ld landings, %ld rows, %d keys between halves, %d Yes, %d No", view.landings, view.shifts,
               nested, yes, no);
         // The run reached every path it is meant to cover.
         QVERIFY(nested > 1000);

@@ -3,13 +3,17 @@
 
 // The falling-blocks window on real widgets: its load state, keys, drawing,
 // preview, menu, the game-over question and closing.
+#include "blocksfixture.h"
 #include "frmeluosi.h"
 #include "piecepictures.h"
 
 #include "fonts.h"
 #include "picturebox.h"
+#include "recordingbeeps.h"
+#include "scriptedclock.h"
 #include "scripteddialogs.h"
 #include "scriptedrandom.h"
+#include "services.h"
 #include "topmost.h"
 #include "windowtitle.h"
 
@@ -31,19 +35,28 @@ namespace {
 // A loaded window whose pieces come in the order given (types 1..7); the
 // last type repeats.
 struct Game {
+    ScriptedClock clock;
     ScriptedRandom random;
     ScriptedDialogs dialogs;
+    RecordingBeeps beeps;
+    platform::Services services{clock, random, dialogs, beeps};
     std::unique_ptr<frmELuoSi> w;
 
     explicit Game(std::initializer_list<int> types)
     {
         for (int t : types)
             random.pushIndex(t - 1, 7);
-        w = std::make_unique<frmELuoSi>(nullptr, random);
+        w = std::make_unique<frmELuoSi>(services);
         w->showModeless();
     }
     blocks::BlocksGame &g() { return w->game(); }
-    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(w.get(), k, mods); }
+    // A key, and the events behind it: the second half of a drop step and a
+    // game-over question run there.
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(w.get(), k, mods);
+        QCoreApplication::processEvents();
+    }
     QPoint spriteCell() const
     {
         return (w->picPictureNow->pos() - QPoint(1, 1)) / blocks::CellPixels;
@@ -90,7 +103,7 @@ private slots:
         QVERIFY(w.picPictureNow->isVisible());
         QCOMPARE(w.picPictureNow->geometry(), QRect(81, 1, 60, 40));
         QCOMPARE(w.picPictureNow->screenImage(), blocks::piecePicture(19));
-        QCOMPARE((QList<int>{t.g().PieceType, t.g().PieceLeft, t.g().PieceTop}), (QList<int>{4, 4, 0}));
+        QCOMPARE((QList<int>{t.g().state().pieceType, t.g().state().pieceLeft, t.g().state().pieceTop}), (QList<int>{4, 4, 0}));
         QVERIFY(w.tmrDrop->isActive());
         QCOMPARE(w.tmrDrop->interval(), 800);
         QVERIFY(!w.mnuHard->isEnabled());
@@ -149,7 +162,7 @@ private slots:
         QFETCH(QList<int>, after);
         Game t{4};
         t.key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE((QList<int>{t.g().PieceLeft, t.g().PieceTop, t.g().TurnCount}), after);
+        QCOMPARE((QList<int>{t.g().state().pieceLeft, t.g().state().pieceTop, t.g().state().turnCount}), after);
         QCOMPARE(t.spriteCell(), QPoint(after[0], after[1]));
         QCOMPARE(t.w->picPictureNow->size(), blocks::piecePicture(t.g().current().picture).size());
     }
@@ -160,17 +173,17 @@ private slots:
     {
         Game t{7};
         for (std::size_t y = 3; y <= 20; ++y)
-            t.g().Board[5][y] = -1;
+            fillCell(t.g(), int(5), int(y));
         t.dialogs.answer(MsgResult::No);
         t.key(Qt::Key_Down);
         QCOMPARE(t.dialogs.count(), 1);
-        QVERIFY(!t.g().PieceShown);
-        const blocks::Grid board = t.g().Board;
-        const QList<int> piece{t.g().PieceLeft, t.g().PieceTop, t.g().TurnCount};
+        QVERIFY(!t.g().state().pieceShown);
+        const blocks::Grid board = t.g().state().board;
+        const QList<int> piece{t.g().state().pieceLeft, t.g().state().pieceTop, t.g().state().turnCount};
         for (Qt::Key k : {Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Space, Qt::Key_Down})
             t.key(k);
-        QVERIFY(t.g().Board == board);
-        QCOMPARE((QList<int>{t.g().PieceLeft, t.g().PieceTop, t.g().TurnCount}), piece);
+        QVERIFY(t.g().state().board == board);
+        QCOMPARE((QList<int>{t.g().state().pieceLeft, t.g().state().pieceTop, t.g().state().turnCount}), piece);
         QCOMPARE(t.w->picBackGround->image(), whiteBoard());
         QCOMPARE(t.dialogs.count(), 1);
     }
@@ -186,11 +199,19 @@ private slots:
         QFETCH(bool, yes);
         Game t{7, 3};
         frmELuoSi &w = *t.w;
-        t.g().RowCount = 3;
+        edit(t.g(), [&](blocks::BlocksState &s) { s.rowCount = 3; });
         for (std::size_t y = 3; y <= 20; ++y)
-            t.g().Board[5][y] = -1;
+            fillCell(t.g(), int(5), int(y));
         t.dialogs.answer(yes ? MsgResult::Yes : MsgResult::No);
-        t.key(Qt::Key_Down);
+        QTest::keyClick(&w, Qt::Key_Down);
+        // The question comes once control is back in the event loop; a key
+        // that arrives first moves nothing.
+        QCOMPARE(t.dialogs.count(), 0);
+        QVERIFY(!w.tmrDrop->isActive());
+        const int left = t.g().state().pieceLeft;
+        QTest::keyClick(&w, Qt::Key_Left);
+        QCOMPARE(t.g().state().pieceLeft, left);
+        QCoreApplication::processEvents();
         QCOMPARE(t.dialogs.count(), 1);
         QCOMPARE(t.dialogs.last().text, QStringLiteral("完了！再试？"));
         QCOMPARE(t.dialogs.last().title, QString());
@@ -216,19 +237,19 @@ private slots:
     {
         Game t{7, 4, 1};
         frmELuoSi &w = *t.w;
-        for (int i = 0; i < 40 && t.g().PieceType == 7; ++i)
+        for (int i = 0; i < 40 && t.g().state().pieceType == 7; ++i)
             t.key(Qt::Key_Down);
-        QCOMPARE(t.g().PieceType, 4);
+        QCOMPARE(t.g().state().pieceType, 4);
         t.key(Qt::Key_Up);
         t.key(Qt::Key_Up);
         QCOMPARE(t.g().current().picture, 21);
         // After a turn the sprite shows its clean picture, white cells opaque.
         QCOMPARE(w.picPictureNow->screenImage(), blocks::piecePicture(21));
-        while (t.g().PieceLeft < 5)
+        while (t.g().state().pieceLeft < 5)
             t.key(Qt::Key_Right);
-        for (int i = 0; i < 40 && t.g().PieceTop < 17; ++i)
+        for (int i = 0; i < 40 && t.g().state().pieceTop < 17; ++i)
             t.key(Qt::Key_Down);
-        QCOMPARE(QPoint(t.g().PieceLeft, t.g().PieceTop), QPoint(5, 17));
+        QCOMPARE(QPoint(t.g().state().pieceLeft, t.g().state().pieceTop), QPoint(5, 17));
 
         // After a move the white cells show the board beneath (AND).
         const QImage &clean = blocks::piecePicture(21);
@@ -257,12 +278,9 @@ private slots:
     void rowShiftMovesTheImage()
     {
         Game t{1};
-        blocks::BlocksView &view = *t.w;
-        view.paintLanded(29, 0, 18);
-        view.paintLanded(11, 9, 0);
-        view.paintLanded(12, 3, 16);
+        t.w->draw({{blocks::Landed{29, 0, 18}, blocks::Landed{11, 9, 0}, blocks::Landed{12, 3, 16}}});
         const QImage before = t.w->picBackGround->image();
-        view.shiftRowsDown(19);
+        t.w->draw({{blocks::RowRemoved{19}}});
         const QImage &after = t.w->picBackGround->image();
         for (int y = 0; y < 400; ++y) {
             const int from = y < 20 || y >= 380 ? y : y - 20;
@@ -288,8 +306,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QPoint, at);
         Game t{1};
-        blocks::BlocksView &view = *t.w;
-        view.showNext(blocks::firstPicture(type));
+        t.w->draw({{blocks::NextShown{blocks::firstPicture(type)}}});
         const QImage &pic = blocks::piecePicture(blocks::firstPicture(type));
         QCOMPARE(t.w->imgPictureNext->geometry(), QRect(at, pic.size()));
         QCOMPARE(rgb32(t.w->imgPictureNext->pixmap()), pic);
@@ -304,7 +321,7 @@ private slots:
         QCOMPARE(w.cmdDisplay->text(), QStringLiteral("显示(&S)"));
         // A new game still loads the next piece while the preview is hidden.
         w.mnuGameNew->trigger();
-        QCOMPARE(t.g().NextType, 5);
+        QCOMPARE(t.g().state().nextType, 5);
         QTest::mouseClick(w.cmdDisplay, Qt::LeftButton);
         QVERIFY(w.imgPictureNext->isVisible());
         QCOMPARE(w.cmdDisplay->text(), QStringLiteral("隐藏(&D)"));
@@ -353,8 +370,8 @@ private slots:
     {
         Game t{2};
         frmELuoSi &w = *t.w;
-        t.g().RowCount = 42;
-        t.g().SetDifficulty(9);
+        edit(t.g(), [&](blocks::BlocksState &s) { s.rowCount = 42; });
+        w.draw(t.g().setDifficulty(9));
         QTest::mouseClick(w.cmdDisplay, Qt::LeftButton);
         w.mnuGameExit->trigger();
         QVERIFY(!w.isLoaded());
@@ -363,7 +380,7 @@ private slots:
         w.showModeless();
         QCOMPARE(platform::plainWindowTitle(&w), Caption3);
         QCOMPARE(w.Label1->text(), QStringLiteral("行数:0"));
-        QCOMPARE(t.g().RowCount, 0);
+        QCOMPARE(t.g().state().rowCount, 0);
         QCOMPARE(w.tmrDrop->interval(), 800);
         QVERIFY(w.tmrDrop->isActive());
         QVERIFY(w.imgPictureNext->isVisible());
@@ -398,10 +415,10 @@ private slots:
             QTest::keyClick(w.cmdDisplay, k);
             same.key(k);
         }
-        const auto where = [](Game &g) { return QList<int>{g.g().PieceLeft, g.g().PieceTop, g.g().TurnCount}; };
+        const auto where = [](Game &g) { return QList<int>{g.g().state().pieceLeft, g.g().state().pieceTop, g.g().state().turnCount}; };
         QCOMPARE(where(t), where(same));
-        QCOMPARE(t.g().TurnCount, 2);
-        QCOMPARE(t.g().PieceTop, 1);
+        QCOMPARE(t.g().state().turnCount, 2);
+        QCOMPARE(t.g().state().pieceTop, 1);
         QVERIFY(w.imgPictureNext->isVisible()); // Space turned the piece, not the button
         QVERIFY(w.cmdDisplay->hasFocus());
         // In reading order the chain goes back to the window, whose keys
@@ -449,8 +466,8 @@ private slots:
         QCOMPARE(w.picBackGround->image(), whiteBoard());
     }
 
-    // The window closes (and perhaps opens again) while a Down key's drop
-    // step processes events: the old step must leave the window alone.
+    // The window closes (and perhaps opens again) after a Down key's drop
+    // step, before its second half: that half must leave the window alone.
     void closedDuringTheDropStep_data()
     {
         QTest::addColumn<bool>("reopen");
@@ -463,7 +480,7 @@ private slots:
         Game t{1};
         frmELuoSi &w = *t.w;
         // Below the floor, where the step's last guard would start a piece.
-        t.g().PieceTop = 17;
+        edit(t.g(), [&](blocks::BlocksState &s) { s.pieceTop = 17; });
         QMetaObject::invokeMethod(&w, [&] {
             w.unload();
             if (reopen)
@@ -474,16 +491,16 @@ private slots:
         QCOMPARE(w.isLoaded(), reopen);
         QCOMPARE(w.tmrDrop->isActive(), reopen);
         QCOMPARE(t.random.draws, draws + (reopen ? 2 : 0)); // only the new load drew pieces
-        QCOMPARE(t.g().PieceTop, reopen ? 0 : 18);
+        QCOMPARE(t.g().state().pieceTop, reopen ? 0 : 18);
     }
 
-    // A Down key waiting when a drop step processes events runs a nested step.
-    void nestedDownInsideTheDropStep()
+    // A Down key waiting behind a drop step runs before the step's second half.
+    void downWaitingBehindADropStep()
     {
         Game t{4};
         QCoreApplication::postEvent(t.w.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
         t.key(Qt::Key_Down);
-        QCOMPARE(t.g().PieceTop, 2);
+        QCOMPARE(t.g().state().pieceTop, 2);
         QCOMPARE(t.spriteCell(), QPoint(4, 2));
     }
 
@@ -491,8 +508,8 @@ private slots:
     {
         Game t{4};
         t.w->tmrDrop->setInterval(1);
-        QTRY_VERIFY(t.g().PieceTop >= 2);
-        QCOMPARE(t.spriteCell().y(), t.g().PieceTop);
+        QTRY_VERIFY(t.g().state().pieceTop >= 2);
+        QCOMPARE(t.spriteCell().y(), t.g().state().pieceTop);
     }
 };
 

@@ -8,7 +8,7 @@
 
 #include <QStringList>
 
-inline GuessDigits digits(const QString &four)
+inline guess::GuessDigits digits(const QString &four)
 {
     return {four[0].digitValue(), four[1].digitValue(), four[2].digitValue(), four[3].digitValue()};
 }
@@ -16,7 +16,7 @@ inline GuessDigits digits(const QString &four)
 // The four draws of one attempt at the given digits (first 1..7, others 0..7).
 inline void scriptAttempt(ScriptedRandom &random, const QString &four)
 {
-    const GuessDigits d = digits(four);
+    const guess::GuessDigits d = digits(four);
     random.pushIndex(d[0] - 1, 7);
     for (int k = 1; k < 4; ++k)
         random.pushIndex(d[k], 8);

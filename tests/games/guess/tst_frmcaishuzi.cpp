@@ -4,7 +4,10 @@
 #include "frmcaishuzi.h"
 #include "keyboardaccess.h"
 #include "pegshape.h"
+#include "recordingbeeps.h"
+#include "scriptedclock.h"
 #include "scripteddialogs.h"
+#include "services.h"
 #include "secretscript.h"
 #include "topmost.h"
 #include "windowtitle.h"
@@ -19,6 +22,8 @@
 
 #include <memory>
 
+using guess::GuessGame;
+
 namespace {
 
 const QString Prompt = QStringLiteral("请输入一个四位数");
@@ -27,7 +32,7 @@ const QString Prompt = QStringLiteral("请输入一个四位数");
 struct Game {
     explicit Game(const QStringList &secrets) : random(drawing(secrets))
     {
-        w = std::make_unique<frmCaiShuZi>(random);
+        w = std::make_unique<frmCaiShuZi>(services);
         w->showModeless();
     }
     ~Game() { w->unload(); }
@@ -95,7 +100,11 @@ struct Game {
         command2()->click();
     }
 
+    ScriptedClock clock;
     ScriptedRandom random;
+    ScriptedDialogs dialogs;
+    RecordingBeeps beeps;
+    platform::Services services{clock, random, dialogs, beeps};
     std::unique_ptr<frmCaiShuZi> w;
 };
 
@@ -233,7 +242,9 @@ private slots:
         Game g({"3650"});
         for (int k = 0; k < misses; ++k)
             g.guess(QStringLiteral("3333"));
-        ScriptedDialogs dialogs;
+        // The boxes from here on.
+        ScriptedDialogs &dialogs = g.dialogs;
+        dialogs.clear();
         g.command2()->setFocus();
         g.guess(QStringLiteral("3650"));
         QCOMPARE(dialogs.count(), 1);
@@ -256,7 +267,9 @@ private slots:
             g.guess(QStringLiteral("%1").arg(1000 + k));
         const QStringList pegs = g.allPegs();
         const QStringList history = g.allHistory();
-        ScriptedDialogs dialogs;
+        // The boxes from here on.
+        ScriptedDialogs &dialogs = g.dialogs;
+        dialogs.clear();
         g.type(QStringLiteral("4321"));
         QCOMPARE(g.focus(), QStringLiteral("Command2"));
         g.type(QStringLiteral("\r"));
@@ -344,6 +357,32 @@ private slots:
         QCOMPARE(g.secret(), QStringLiteral("5612"));
     }
 
+    // The option buttons keep their own look under a dark palette: the
+    // chosen level a dot, the other an empty ring, as in the default look,
+    // not a solid disc on the light grey frame.
+    void optionMarksUnderADarkPalette()
+    {
+        const auto grabOptions = [] {
+            Game g({"1234"});
+            return QList<QImage>{g.ctl(QStringLiteral("Option1"))->grab().toImage(),
+                                 g.ctl(QStringLiteral("Option2"))->grab().toImage()};
+        };
+        const QList<QImage> usual = grabOptions();
+        const QPalette before = QApplication::palette();
+        QPalette dark = before;
+        for (const auto &[role, colour] : {std::pair{QPalette::Window, QColor(0x35, 0x35, 0x35)},
+                                           {QPalette::Base, QColor(0x2A, 0x2A, 0x2A)},
+                                           {QPalette::Button, QColor(0x35, 0x35, 0x35)},
+                                           {QPalette::Text, QColor(Qt::white)},
+                                           {QPalette::WindowText, QColor(Qt::white)},
+                                           {QPalette::ButtonText, QColor(Qt::white)}})
+            dark.setColor(role, colour);
+        QApplication::setPalette(dark);
+        const QList<QImage> darkLook = grabOptions();
+        QApplication::setPalette(before);
+        QCOMPARE(darkLook, usual);
+    }
+
     void newGameKeepsStepCount_data()
     {
         QTest::addColumn<QString>("how");
@@ -355,7 +394,9 @@ private slots:
         QFETCH(QString, how);
         Game g({"1234", "2345"});
         QVERIFY(QTest::qWaitForWindowActive(g.w.get()));
-        ScriptedDialogs dialogs;
+        // The boxes from here on.
+        ScriptedDialogs &dialogs = g.dialogs;
+        dialogs.clear();
         g.guess(QStringLiteral("4321"));
         g.guess(QStringLiteral("1234"));
         QCOMPARE(g.label3(), QStringLiteral("2"));
@@ -376,7 +417,9 @@ private slots:
     void reopeningLoadsAnew()
     {
         Game g({"1234", "1123", "6702"});
-        ScriptedDialogs dialogs;
+        // The boxes from here on.
+        ScriptedDialogs &dialogs = g.dialogs;
+        dialogs.clear();
         g.action("Expert")->trigger();
         g.guess(QStringLiteral("1123"));
         QCOMPARE(g.label3(), QStringLiteral("1"));
@@ -412,7 +455,9 @@ private slots:
         Game g({"7031"});
         QVERIFY(QTest::qWaitForWindowActive(g.w.get()));
         g.guess(QStringLiteral("1111"));
-        ScriptedDialogs dialogs;
+        // The boxes from here on.
+        ScriptedDialogs &dialogs = g.dialogs;
+        dialogs.clear();
         if (how.startsWith(u'F'))
             QTest::keyClick(g.w.get(), how == u"F1" ? Qt::Key_F1 : Qt::Key_F3);
         else if (how.startsWith(u"Command"))
@@ -543,7 +588,9 @@ private slots:
     void pegsDescribeTheScore()
     {
         Game g({"1234", "5678"});
-        ScriptedDialogs dialogs;
+        // The boxes from here on.
+        ScriptedDialogs &dialogs = g.dialogs;
+        dialogs.clear();
         const auto meanings = [&](int row) {
             QStringList m;
             for (int k = 0; k < 4; ++k)

@@ -9,6 +9,12 @@
 
 #include <set>
 
+using guess::GuessGame;
+using guess::GuessLevel;
+using guess::GuessScore;
+using guess::GuessOutcome;
+using guess::GuessDigits;
+
 using Kind = GuessOutcome::Kind;
 
 namespace {
@@ -70,7 +76,7 @@ private slots:
         QFETCH(QString, guess);
         QFETCH(int, red);
         QFETCH(int, blue);
-        QCOMPARE(GuessGame::ScoreGuess(digits(guess), digits(secret)), (GuessScore{red, blue}));
+        QCOMPARE(GuessGame::scoreGuess(digits(guess), digits(secret)), (GuessScore{red, blue}));
     }
 
     // Read from the guess's side, blue counts for each digit the guess holds
@@ -95,12 +101,12 @@ private slots:
                 for (int j = 0; j < 4; ++j)
                     blue += j != i && s[j] == g[i];
             }
-            const GuessScore score = GuessGame::ScoreGuess(g, s);
-            if (score.Blue != blue || score.Red + score.Blue > 4)
+            const GuessScore score = GuessGame::scoreGuess(g, s);
+            if (score.blue != blue || score.red + score.blue > 4)
                 QFAIL(qPrintable(QStringLiteral("guess %1: red %2 blue %3, expected blue %4")
                                      .arg(n, 4, 10, QLatin1Char('0'))
-                                     .arg(score.Red)
-                                     .arg(score.Blue)
+                                     .arg(score.red)
+                                     .arg(score.blue)
                                      .arg(blue)));
         }
     }
@@ -131,16 +137,16 @@ private slots:
         QFETCH(int, blue);
         QFETCH(int, stepAfter);
         ScriptedGame g({"1234"});
-        QCOMPARE(g.game.Secret(), QStringLiteral("1234"));
-        const GuessOutcome out = g.game.SubmitGuess(text);
+        QCOMPARE(g.game.secret(), QStringLiteral("1234"));
+        const GuessOutcome out = g.game.submitGuess(text);
         QCOMPARE(int(out.kind), kind);
         QCOMPARE(out.row, 0);
         if (out.kind == Kind::Scored)
             QCOMPARE(out.score, (GuessScore{red, blue}));
         if (out.kind == Kind::Solved)
             QCOMPARE(out.steps, 1);
-        QCOMPARE(g.game.StepIndex(), stepAfter);
-        QCOMPARE(g.game.Secret(), QStringLiteral("1234"));
+        QCOMPARE(g.game.stepIndex(), stepAfter);
+        QCOMPARE(g.game.secret(), QStringLiteral("1234"));
     }
 
     // Rows 0..10 take wrong guesses; the twelfth takes only the right number.
@@ -148,17 +154,17 @@ private slots:
     {
         ScriptedGame g({"5170"});
         for (int row = 0; row < GuessGame::MaxSteps - 1; ++row) {
-            const GuessOutcome out = g.game.SubmitGuess(u"1111");
+            const GuessOutcome out = g.game.submitGuess(u"1111");
             QCOMPARE(int(out.kind), int(Kind::Scored));
             QCOMPARE(out.row, row);
         }
-        QCOMPARE(g.game.StepIndex(), 11);
+        QCOMPARE(g.game.stepIndex(), 11);
         for (const char16_t *wrong : {u"1111", u"51700", u"0000"}) {
-            QCOMPARE(int(g.game.SubmitGuess(wrong).kind), int(Kind::LastStepMiss));
-            QCOMPARE(g.game.StepIndex(), 11);
+            QCOMPARE(int(g.game.submitGuess(wrong).kind), int(Kind::LastStepMiss));
+            QCOMPARE(g.game.stepIndex(), 11);
         }
-        QCOMPARE(int(g.game.SubmitGuess(u"12").kind), int(Kind::NoGuess));
-        const GuessOutcome win = g.game.SubmitGuess(u"5170");
+        QCOMPARE(int(g.game.submitGuess(u"12").kind), int(Kind::NoGuess));
+        const GuessOutcome win = g.game.submitGuess(u"5170");
         QCOMPARE(int(win.kind), int(Kind::Solved));
         QCOMPARE(win.row, 11);
         QCOMPARE(win.steps, 12);
@@ -169,18 +175,18 @@ private slots:
     {
         ScriptedGame g({"2046"});
         for (int k = 0; k < 3; ++k)
-            g.game.SubmitGuess(u"7777");
-        const GuessOutcome win = g.game.SubmitGuess(u"2046");
+            g.game.submitGuess(u"7777");
+        const GuessOutcome win = g.game.submitGuess(u"2046");
         QCOMPARE(int(win.kind), int(Kind::Solved));
         QCOMPARE(win.row, 3);
         QCOMPARE(win.steps, 4);
-        QCOMPARE(g.game.StepIndex(), 3);
-        QCOMPARE(int(g.game.SubmitGuess(u"2046").kind), int(Kind::Solved));
-        const GuessOutcome after = g.game.SubmitGuess(u"2064");
+        QCOMPARE(g.game.stepIndex(), 3);
+        QCOMPARE(int(g.game.submitGuess(u"2046").kind), int(Kind::Solved));
+        const GuessOutcome after = g.game.submitGuess(u"2064");
         QCOMPARE(int(after.kind), int(Kind::Scored));
         QCOMPARE(after.row, 3);
         QCOMPARE(after.score, (GuessScore{2, 2}));
-        QCOMPARE(g.game.StepIndex(), 4);
+        QCOMPARE(g.game.stepIndex(), 4);
     }
 
     // Attempts that break the level's rule are drawn again, with the clock
@@ -208,7 +214,7 @@ private slots:
         QFETCH(QString, secret);
         ScriptedGame g(QStringList{"1234"} + attempts);
         g.random.draws = g.random.stirs = 0;
-        QCOMPARE(g.game.DrawSecret(GuessLevel(level)), secret);
+        QCOMPARE(g.game.drawSecret(GuessLevel(level)), secret);
         QCOMPARE(g.random.stirs, int(attempts.size()));
         QCOMPARE(g.random.draws, 4 * int(attempts.size()));
     }
@@ -219,8 +225,8 @@ private slots:
         const double top = std::nextafter(1.0, 0.0);
         ScriptedRandom random{top, 0.0, 0.5, 0.8, 0.0, top, 0.5, 0.0};
         GuessGame game(random);
-        QCOMPARE(game.Secret(), QStringLiteral("7046"));
-        QCOMPARE(game.DrawSecret(GuessLevel::Basic), QStringLiteral("1740"));
+        QCOMPARE(game.secret(), QStringLiteral("7046"));
+        QCOMPARE(game.drawSecret(GuessLevel::Basic), QStringLiteral("1740"));
     }
 
     // Many draws with the clock frozen: stirring must not restart the
@@ -240,7 +246,7 @@ private slots:
         std::array<std::set<QChar>, 4> seen;
         bool pairSeen = false;
         for (int n = 0; n < 4000; ++n) {
-            const QString s = game.DrawSecret(GuessLevel(level));
+            const QString s = game.drawSecret(GuessLevel(level));
             QCOMPARE(s.size(), 4);
             for (int k = 0; k < 4; ++k) {
                 QVERIFY2(s[k] >= u'0' && s[k] <= u'7', qPrintable(s));
@@ -263,14 +269,14 @@ private slots:
     void levelAppliesFromTheNextGame()
     {
         ScriptedGame g({"1234", "4454", "4450"});
-        QCOMPARE(g.game.Level(), GuessLevel::Basic);
-        g.game.SubmitGuess(u"5670");
+        QCOMPARE(g.game.level(), GuessLevel::Basic);
+        g.game.submitGuess(u"5670");
         g.game.setLevel(GuessLevel::Expert);
-        QCOMPARE(g.game.Secret(), QStringLiteral("1234"));
-        QCOMPARE(g.game.StepIndex(), 1);
-        g.game.NewGame();
-        QCOMPARE(g.game.Secret(), QStringLiteral("4450"));
-        QCOMPARE(g.game.StepIndex(), 0);
+        QCOMPARE(g.game.secret(), QStringLiteral("1234"));
+        QCOMPARE(g.game.stepIndex(), 1);
+        g.game.newGame();
+        QCOMPARE(g.game.secret(), QStringLiteral("4450"));
+        QCOMPARE(g.game.stepIndex(), 0);
     }
 };
 

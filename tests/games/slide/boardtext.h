@@ -11,12 +11,12 @@
 
 inline QString boardText(const slide::SlideBoard &board)
 {
-    const int n = board.BoardSize();
+    const int n = board.boardSize();
     QStringList rows;
     for (int r = 0; r < n; ++r) {
         QStringList squares;
         for (int c = 0; c < n; ++c) {
-            const int tile = board.Tiles()[r * n + c];
+            const int tile = board.tiles()[r * n + c];
             squares << (tile == 0 ? QStringLiteral(".") : QString::number(tile));
         }
         rows << squares.join(QLatin1Char(' '));

@@ -27,27 +27,36 @@ const QString Section = QStringLiteral("移动数字");
 
 // The window's side of a record: answers the name prompt, runs `whileAsked`
 // while the box would be open, and keeps what it was told.
-struct RecordingPrompts final : slide::RecordPrompts {
+struct RecordingPrompts {
     QString answer;
     std::function<void()> whileAsked;
     int asked = 0;
     int notSaved = 0;
     platform::StoreStatus why;
     QString overtaken;
-    QString askName() override
+    QString askName()
     {
         ++asked;
         if (whileAsked)
             whileAsked();
         return answer;
     }
-    void recordNotSaved(const platform::StoreStatus &w) override
-    {
-        ++notSaved;
-        why = w;
-    }
-    void recordOvertaken(const QString &text) override { overtaken = text; }
 };
+
+// A finished game's time through both halves of a record, as the window
+// takes it.
+RecordResult takeRecord(int size, int seconds, RecordingPrompts &prompts)
+{
+    slide::RecordOutcome outcome = slide::checkRecord(size, seconds);
+    if (outcome.result == RecordResult::AskName)
+        outcome = slide::saveRecord(size, seconds, prompts.askName());
+    if (outcome.notSaved) {
+        ++prompts.notSaved;
+        prompts.why = *outcome.notSaved;
+    }
+    prompts.overtaken = outcome.overtaken;
+    return outcome.result;
+}
 
 QString storePath() { return platform::settingsFile(App); }
 
@@ -171,10 +180,15 @@ void TestBestTimes::recordBest_data()
         << QStringList{"2=4", "玩家2=abcdefghijklmnopqrs"};
     QTest::newRow("a cancelled prompt stores an empty name")
         << QStringList{} << 3 << 37 << "" << true << QStringList{"3=37", "玩家3="};
-    QTest::newRow("a stored time with no number is never beaten")
-        << QStringList{"3=abc"} << 3 << 1 << "张三" << false << QStringList{"3=abc"};
-    QTest::newRow("a stored time counts by its leading number")
-        << QStringList{"3=40 秒"} << 3 << 39 << "张三" << true << QStringList{"3=39", "玩家3=张三"};
+    // A hand-edited time that is not a positive whole number is no record.
+    for (const char *time : {"abc", "nan", "-5", "0x10", "0", "000", "40 秒", "4.5", ""})
+        QTest::addRow("a stored time of \"%s\" counts as none", time)
+            << QStringList{QStringLiteral("3=%1").arg(QString::fromUtf8(time)), "玩家3=甲"} << 3 << 41 << "张三"
+            << true << QStringList{"3=41", "玩家3=张三"};
+    QTest::newRow("leading zeros: 040 is 40")
+        << QStringList{"3=040"} << 3 << 41 << "张三" << false << QStringList{"3=040"};
+    QTest::newRow("a time of more digits than fit is beaten")
+        << QStringList{"3=" + QString(40, u'9')} << 3 << 9998 << "张三" << true << QStringList{"3=9998", "玩家3=张三"};
     QTest::newRow("9998 s beats an absent time")
         << QStringList{} << 4 << 9998 << "慢" << true << QStringList{"4=9998", "玩家4=慢"};
     QTest::newRow("9999 s sets no first record") << QStringList{} << 4 << 9999 << "慢" << false << QStringList{};
@@ -192,7 +206,7 @@ void TestBestTimes::recordBest()
     fillStore(stored);
     RecordingPrompts prompts;
     prompts.answer = answer;
-    const RecordResult result = slide::RecordBest(size, seconds, prompts);
+    const RecordResult result = takeRecord(size, seconds, prompts);
     QCOMPARE(result, asked ? RecordResult::Saved : RecordResult::NoRecord);
     QCOMPARE(prompts.asked, asked ? 1 : 0);
     QCOMPARE(prompts.notSaved, 0);
@@ -212,6 +226,9 @@ void TestBestTimes::listing_data()
         << QStringList{"3=37", "玩家3=", "玩家5=甲", "9=1000", "玩家9=<b>乙</b>"}
         << header + "2\t-\t-\r\n3\t37\t\r\n4\t-\t-\r\n5\t-\t甲\r\n6\t-\t-\r\n7\t-\t-\r\n8\t-\t-\r\n"
                     "9\t1000\t<b>乙</b>\r\n";
+    QTest::newRow("times that count as none")
+        << QStringList{"2=abc", "玩家2=甲", "3=-5", "4=0x10", "5=0", "6=nan", "7=007"}
+        << header + "2\t-\t甲\r\n3\t-\t-\r\n4\t-\t-\r\n5\t-\t-\r\n6\t-\t-\r\n7\t007\t-\r\n8\t-\t-\r\n9\t-\t-\r\n";
 }
 
 void TestBestTimes::listing()
@@ -219,7 +236,7 @@ void TestBestTimes::listing()
     QFETCH(QStringList, stored);
     QFETCH(QString, text);
     fillStore(stored);
-    QCOMPARE(slide::HighScoreText(), text);
+    QCOMPARE(slide::highScoreText(), text);
 }
 
 void TestBestTimes::unwritableStore_data()
@@ -250,7 +267,7 @@ void TestBestTimes::unwritableStore()
         std::unique_ptr<FileSizeLimit> limit;
         if (fullDisk)
             limit = std::make_unique<FileSizeLimit>(400);
-        result = slide::RecordBest(3, 37, prompts);
+        result = takeRecord(3, 37, prompts);
     }
     QCOMPARE(result, RecordResult::NotSaved);
     QCOMPARE(prompts.notSaved, 1);
@@ -304,7 +321,7 @@ void TestBestTimes::whileTheNameIsAsked()
         else
             QVERIFY(QFile::setPermissions(storePath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     };
-    QCOMPARE(slide::RecordBest(3, 40, prompts), result);
+    QCOMPARE(takeRecord(3, 40, prompts), result);
     limit.reset();
     QCOMPARE(prompts.asked, 1);
     QCOMPARE(prompts.why.problem, problem);
@@ -327,14 +344,14 @@ void TestBestTimes::fullTmpfsWhileTheNameIsAsked()
     RecordingPrompts prompts;
     prompts.answer = QStringLiteral("新");
     prompts.whileAsked = [&] { disk.fill(); };
-    QCOMPARE(slide::RecordBest(3, 40, prompts), RecordResult::NotSaved);
+    QCOMPARE(takeRecord(3, 40, prompts), RecordResult::NotSaved);
     QCOMPARE(prompts.why.problem, platform::StoreProblem::DiskFull);
     QCOMPARE(storeContents(), OldRecords);
     QCOMPARE(strayFiles(store_->folder()), QStringList{"filler"});
 
     // Full before the game ends: said before the name is asked.
     RecordingPrompts again;
-    QCOMPARE(slide::RecordBest(3, 40, again), RecordResult::NotSaved);
+    QCOMPARE(takeRecord(3, 40, again), RecordResult::NotSaved);
     QCOMPARE(again.asked, 0);
     QCOMPARE(again.why.problem, platform::StoreProblem::DiskFull);
     QCOMPARE(storeContents(), OldRecords);
@@ -354,7 +371,7 @@ void TestBestTimes::killedWhileTheNameIsAsked()
     QCOMPARE(fileBytes(storePath()), before);
     RecordingPrompts prompts;
     prompts.answer = QStringLiteral("新");
-    QCOMPARE(slide::RecordBest(3, 45, prompts), RecordResult::Saved);
+    QCOMPARE(takeRecord(3, 45, prompts), RecordResult::Saved);
     QCOMPARE(storeContents(), (QStringList{"2=5", "玩家2=甲", "3=45", "玩家3=新"}));
 }
 
@@ -417,17 +434,17 @@ void TestBestTimes::storesThatAreNotReplaced()
     }
     const QByteArray before = kind == "fifo" || kind == "zero" ? QByteArray() : fileBytes(path);
 
-    const QString listing = slide::HighScoreText();
+    const QString listing = slide::highScoreText();
     QCOMPARE(listing.contains(QStringLiteral("\r\n3\t50\tOld\r\n")), listed);
     if (!listed)
         QCOMPARE(listing.count(QStringLiteral("\t-\t-\r\n")), 8);
 
     RecordingPrompts prompts;
-    QCOMPARE(slide::RecordBest(3, 1, prompts), RecordResult::NotSaved);
+    QCOMPARE(takeRecord(3, 1, prompts), RecordResult::NotSaved);
     QCOMPARE(prompts.why.problem, problem);
     QCOMPARE(prompts.why.file, path);
-    QCOMPARE(slide::RecordBest(3, 2, prompts), RecordResult::NotSaved);
-    QCOMPARE(slide::RecordBest(2, 9000, prompts), listed ? RecordResult::NoRecord : RecordResult::NotSaved);
+    QCOMPARE(takeRecord(3, 2, prompts), RecordResult::NotSaved);
+    QCOMPARE(takeRecord(2, 9000, prompts), listed ? RecordResult::NoRecord : RecordResult::NotSaved);
     QCOMPARE(prompts.notSaved, listed ? 2 : 1);
     QCOMPARE(prompts.asked, 0);
     if (!before.isEmpty())
@@ -448,6 +465,10 @@ void TestBestTimes::notSavedMessageNamesFileAndReason_data()
     QTest::newRow("unreadable") << P::Unreadable << "这个文件无法读取；为了不丢失其中的内容，不会覆盖它。";
     QTest::newRow("too large") << P::TooLarge << "这个文件超过 1 MiB，不会读取或覆盖它。";
     QTest::newRow("locked") << P::Locked << "另一个程序正在写入这个文件。";
+    QTest::newRow("dangling link") << P::DanglingLink << "这个文件是一个链接，它指向的文件不存在。";
+    QTest::newRow("another user's file through a link")
+        << P::ForeignLink << "这个文件是一个链接，它指向另一个用户的文件，不会通过它写入。";
+    QTest::newRow("another user's file") << P::ForeignOwner << "这个文件属于另一个用户，不会替换它。";
 }
 
 void TestBestTimes::notSavedMessageNamesFileAndReason()
@@ -462,17 +483,14 @@ void TestBestTimes::notSavedMessageNamesFileAndReason()
 // prints "ask" when its name box would open, takes the name from standard
 // input, and exits with its RecordResult.
 namespace {
-struct StdinPrompts final : slide::RecordPrompts {
-    QString askName() override
-    {
-        std::cout << "ask" << std::endl;
-        std::string line;
-        std::getline(std::cin, line);
-        return QString::fromStdString(line);
-    }
-    void recordNotSaved(const platform::StoreStatus &) override {}
-    void recordOvertaken(const QString &) override {}
-};
+// The name from standard input, once "ask" is printed.
+QString nameFromStdin()
+{
+    std::cout << "ask" << std::endl;
+    std::string line;
+    std::getline(std::cin, line);
+    return QString::fromStdString(line);
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -481,8 +499,11 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() == 5 && args[1] == QLatin1String("--record")) {
         platform::setSettingsFolder(args[2]);
-        StdinPrompts prompts;
-        return int(slide::RecordBest(args[3].toInt(), args[4].toInt(), prompts));
+        const int size = args[3].toInt(), seconds = args[4].toInt();
+        slide::RecordOutcome outcome = slide::checkRecord(size, seconds);
+        if (outcome.result == RecordResult::AskName)
+            outcome = slide::saveRecord(size, seconds, nameFromStdin());
+        return int(outcome.result);
     }
     TestBestTimes test;
     return QTest::qExec(&test, argc, argv);

@@ -4,7 +4,10 @@
 #include "boardtext.h"
 #include "frmpinshu.h"
 #include "keyboardaccess.h"
+#include "recordingbeeps.h"
+#include "scriptedclock.h"
 #include "scripteddialogs.h"
+#include "services.h"
 #include "scriptedwalk.h"
 #include "slidecontrols.h"
 
@@ -78,7 +81,11 @@ private:
     QTimer *timer1() const { return w_->findChild<QTimer *>(QStringLiteral("Timer1")); }
 
     std::unique_ptr<TemporaryStore> store_;
+    ScriptedClock clock_;
     ScriptedRandom random_;
+    RecordingBeeps beeps_;
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+    std::unique_ptr<platform::Services> services_;
     std::unique_ptr<frmPinShu> w_;
 };
 
@@ -89,7 +96,9 @@ void TestFrmPinShu::init()
     store_ = std::make_unique<TemporaryStore>();
     QVERIFY(store_->isValid());
     random_ = ScriptedRandom();
-    w_ = std::make_unique<frmPinShu>(random_);
+    dialogs_ = std::make_unique<ScriptedDialogs>();
+    services_ = std::make_unique<platform::Services>(platform::Services{clock_, random_, *dialogs_, beeps_});
+    w_ = std::make_unique<frmPinShu>(*services_);
     w_->showModeless();
 }
 
@@ -109,10 +118,10 @@ void TestFrmPinShu::verifyButtonsFollowBoard()
 {
     const slide::SlideBoard &b = w_->board();
     for (int p = 0; p < slide::MaxSquares; ++p) {
-        const bool tile = p < b.squareCount() && b.Tiles()[p] != 0;
+        const bool tile = p < b.squareCount() && b.tiles()[p] != 0;
         QCOMPARE(ui().cmdButton[p]->isVisible(), tile);
         if (tile)
-            QCOMPARE(ui().cmdButton[p]->text(), QString::number(b.Tiles()[p]));
+            QCOMPARE(ui().cmdButton[p]->text(), QString::number(b.tiles()[p]));
     }
 }
 
@@ -170,7 +179,7 @@ void TestFrmPinShu::layout()
     QFETCH(int, far);
     ui().cmbSize->setCurrentIndex(0); // so that every row, 3 included, is a change
     ui().cmbSize->setCurrentIndex(size - 2);
-    QCOMPARE(w_->board().BoardSize(), size);
+    QCOMPARE(w_->board().boardSize(), size);
     QCOMPARE(ui().cmdButton[0]->geometry(), QRect(first, first, side, side));
     QCOMPARE(ui().cmdButton[size - 1]->geometry().right() + 1, far);            // top right
     QCOMPARE(ui().cmdButton[size * (size - 1)]->geometry().bottom() + 1, far);  // bottom left
@@ -223,7 +232,7 @@ void TestFrmPinShu::clicksWhileReady()
     QFETCH(QList<int>, squares);
     QFETCH(QString, text);
     QFETCH(QString, caption);
-    ScriptedDialogs dialogs;
+    ScriptedDialogs &dialogs = *dialogs_;
     for (const int p : squares)
         press(p, Qt::RightButton);
     QCOMPARE(boardText(w_->board()), text);
@@ -236,7 +245,7 @@ void TestFrmPinShu::clicksWhileReady()
 
 void TestFrmPinShu::solvedGameRecordsItsTime()
 {
-    ScriptedDialogs dialogs;
+    ScriptedDialogs &dialogs = *dialogs_;
     dialogs.answer(QStringLiteral("  张三  "));
     startShortGame();
     for (int t = 0; t < 37; ++t)
@@ -274,7 +283,7 @@ void TestFrmPinShu::solvedGameRecordsItsTime()
 void TestFrmPinShu::unwritableStoreTellsThePlayer()
 {
     QVERIFY(store_->makeUnwritable());
-    ScriptedDialogs dialogs;
+    ScriptedDialogs &dialogs = *dialogs_;
     startShortGame();
     w_->Timer1Timer();
     for (const int p : {6, 7, 8})
@@ -330,7 +339,7 @@ void TestFrmPinShu::reopenedWindowStartsReady()
     QCOMPARE(ui().cmdXiPai->text(), QStringLiteral("开始"));
     QCOMPARE(title(), QStringLiteral("移动数字"));
     QVERIFY(!timer1()->isActive());
-    ScriptedDialogs dialogs;
+    ScriptedDialogs &dialogs = *dialogs_;
     press(7);
     press(8);
     QCOMPARE(dialogs.count(), 0);
@@ -419,7 +428,7 @@ void TestFrmPinShu::tilesSlideFromTheKeyboard()
 void TestFrmPinShu::keyboardSolvesAGame()
 {
     QVERIFY(QTest::qWaitForWindowActive(w_.get()));
-    ScriptedDialogs dialogs;
+    ScriptedDialogs &dialogs = *dialogs_;
     dialogs.answer(QStringLiteral("李四"));
     startShortGame();
     w_->Timer1Timer();

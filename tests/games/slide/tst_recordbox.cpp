@@ -3,6 +3,7 @@
 
 #include "fonts.h"
 #include "frmpinshu.h"
+#include "services.h"
 #include "settingsstore.h"
 #include "../../platform/storefixtures.h"
 #include "../../platform/temporarystore.h"
@@ -44,7 +45,7 @@ void TestRecordBox::listingFitsTheScreen()
     TemporaryStore store;
     QVERIFY(store.isValid());
     QVERIFY(putBytes(platform::settingsFile(App), "[移动数字]\n3=37\n玩家3=张三\n" + entry + "\n"));
-    frmPinShu w;
+    frmPinShu w(platform::systemServices());
     w.showModeless();
     QRect shown;
     QString text;

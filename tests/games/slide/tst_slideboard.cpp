@@ -21,19 +21,19 @@ bool holdsEveryTileOnce(const SlideBoard &b)
 {
     std::vector<int> seen(b.squareCount(), 0);
     for (int p = 0; p < b.squareCount(); ++p) {
-        const int t = b.Tiles()[p];
+        const int t = b.tiles()[p];
         if (t < 0 || t >= b.squareCount() || seen[t]++)
             return false;
     }
-    return b.Tiles()[b.BlankIndex()] == 0;
+    return b.tiles()[b.blankIndex()] == 0;
 }
 
 // A board reached by moves of the blank has a permutation parity equal to
 // the parity of the blank's distance from the bottom-right corner.
 bool isSolvable(const SlideBoard &b)
 {
-    const int n = b.BoardSize();
-    std::vector<int> squares(b.Tiles().begin(), b.Tiles().begin() + b.squareCount());
+    const int n = b.boardSize();
+    std::vector<int> squares(b.tiles().begin(), b.tiles().begin() + b.squareCount());
     std::replace(squares.begin(), squares.end(), 0, n * n);
     int swaps = 0;
     for (int i = 0; i < int(squares.size()); ++i)
@@ -41,7 +41,7 @@ bool isSolvable(const SlideBoard &b)
             std::swap(squares[i], squares[squares[i] - 1]);
             ++swaps;
         }
-    const int distance = (n - 1 - b.BlankIndex() / n) + (n - 1 - b.BlankIndex() % n);
+    const int distance = (n - 1 - b.blankIndex() / n) + (n - 1 - b.blankIndex() % n);
     return swaps % 2 == distance % 2;
 }
 
@@ -87,15 +87,15 @@ void TestSlideBoard::reset()
     QFETCH(QString, text);
     platform::SystemRandom random(7);
     SlideBoard board(random);
-    board.Reset(9);
-    board.Shuffle(); // leaves tiles all over the 9 x 9 squares
-    board.Reset(requested);
-    QCOMPARE(board.BoardSize(), size);
-    QCOMPARE(board.BlankIndex(), size * size - 1);
-    QVERIFY(board.InOrder());
+    board.reset(9);
+    board.shuffle(); // leaves tiles all over the 9 x 9 squares
+    board.reset(requested);
+    QCOMPARE(board.boardSize(), size);
+    QCOMPARE(board.blankIndex(), size * size - 1);
+    QVERIFY(board.inOrder());
     QVERIFY(holdsEveryTileOnce(board));
     for (int p = 0; p < size * size - 1; ++p)
-        QCOMPARE(board.Tiles()[p], p + 1);
+        QCOMPARE(board.tiles()[p], p + 1);
     if (!text.isEmpty())
         QCOMPARE(boardText(board), text);
 }
@@ -125,12 +125,12 @@ void TestSlideBoard::shuffleWalk()
     QFETCH(int, draws);
     ScriptedRandom random;
     SlideBoard board(random);
-    board.Reset(size);
+    board.reset(size);
     pushWalk(random, walk);
-    board.Shuffle();
+    board.shuffle();
     QCOMPARE(boardText(board), text);
     QCOMPARE(random.draws, draws);
-    QVERIFY(!board.InOrder());
+    QVERIFY(!board.inOrder());
 }
 
 void TestSlideBoard::shuffleCountsEveryMove_data()
@@ -156,13 +156,13 @@ void TestSlideBoard::shuffleCountsEveryMove()
     const int moves = size * size * size * size;
     ScriptedRandom random;
     SlideBoard board(random);
-    board.Reset(size);
+    board.reset(size);
     pushWalk(random, "RDL" + repeated("UD", moves / 2));
-    board.Shuffle();
+    board.shuffle();
     QCOMPARE(random.draws, moves + 2);
-    QCOMPARE(board.BlankIndex(), blank);
+    QCOMPARE(board.blankIndex(), blank);
     QVERIFY(holdsEveryTileOnce(board));
-    QVERIFY(!board.InOrder());
+    QVERIFY(!board.inOrder());
 }
 
 void TestSlideBoard::randomShufflesStaySolvable_data()
@@ -178,12 +178,12 @@ void TestSlideBoard::randomShufflesStaySolvable()
     platform::SystemRandom random(20240611u + size);
     SlideBoard board(random);
     for (int game = 0; game < 40; ++game) {
-        board.Reset(size);
-        board.Shuffle();
+        board.reset(size);
+        board.shuffle();
         QVERIFY(holdsEveryTileOnce(board));
         QVERIFY(isSolvable(board));
-        QVERIFY(!board.InOrder());
-        QVERIFY(!board.CheckOrder());
+        QVERIFY(!board.inOrder());
+        QVERIFY(!board.checkOrder());
     }
 }
 
@@ -223,8 +223,8 @@ void TestSlideBoard::tryMove()
     ScriptedRandom random;
     SlideBoard board(random);
     for (const int p : setup)
-        QVERIFY(board.TryMove(p));
-    QCOMPARE(board.TryMove(square), moved);
+        QVERIFY(board.tryMove(p));
+    QCOMPARE(board.tryMove(square), moved);
     QCOMPARE(boardText(board), text);
     QVERIFY(holdsEveryTileOnce(board));
 }
@@ -246,9 +246,9 @@ void TestSlideBoard::checkOrder()
     ScriptedRandom random;
     SlideBoard board(random);
     for (const int p : moves)
-        QVERIFY(board.TryMove(p));
-    QCOMPARE(board.CheckOrder(), inOrder);
-    QCOMPARE(board.InOrder(), inOrder);
+        QVERIFY(board.tryMove(p));
+    QCOMPARE(board.checkOrder(), inOrder);
+    QCOMPARE(board.inOrder(), inOrder);
 }
 
 QTEST_GUILESS_MAIN(TestSlideBoard)
