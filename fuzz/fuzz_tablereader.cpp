@@ -8,6 +8,7 @@
 
 #include "dialects.h"
 #include "remaptable.h"
+#include "tablestream.h"
 #include "wiring.h"
 
 #include <QString>
@@ -39,6 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     const TableRead read = readTable(text);
     require(read.fault.isEmpty() != read.bytes.empty(), "either a fault or bytes");
+    // segmap's stream, fed in pieces of any size, reads what the whole text gives.
+    TableStream stream;
+    const qsizetype piece = 1 + data[0] % 13;
+    for (qsizetype i = 0; i < text.size(); i += piece)
+        stream.feed(QStringView(text).mid(i, piece));
+    const TableRead streamed = stream.finish();
+    require(streamed.bytes == read.bytes && streamed.fault == read.fault, "the stream reads as the whole text");
     if (!read.fault.isEmpty())
         return 0;
 
