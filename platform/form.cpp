@@ -11,10 +11,7 @@ Form::Form(QWidget *parent) : QWidget(parent, Qt::Window) {}
 
 void Form::showModeless()
 {
-    if (!loaded_) {
-        loaded_ = true;
-        formLoad();
-    }
+    load();
     if (!loaded_) // the load handler closed the window again
         return;
     show();

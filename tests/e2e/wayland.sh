@@ -3,7 +3,8 @@
 # SPDX-FileCopyrightText: 2026 Tovu
 # The toolbox on Wayland, in weston's headless compositor: the window test
 # wayland_windows.cpp runs there on Qt's Wayland platform, and the program
-# itself starts there and keeps running.
+# itself starts there and keeps running; then the window test again on an
+# output scaled by 2, as a desktop set to larger text has it.
 # Usage: wayland.sh PATH_TO_WAYLAND_WINDOWS_TEST PATH_TO_TOOLBOX
 set -euo pipefail
 : "${TOOLBOX_E2E_ARTIFACTS:=${TMPDIR:-/tmp}}"
@@ -22,11 +23,18 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; cat "$TOOLBOX_E2E_ARTIFACTS/toolbox-wayland.log" >&2 || true; exit 1; }
 
-XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=toolbox-test --idle-time=0 \
-    >"$TOOLBOX_E2E_ARTIFACTS/weston.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -S "$runtime/toolbox-test" ] && break; sleep 0.05; done
-[ -S "$runtime/toolbox-test" ] || fail "weston did not start"
+# start_weston SOCKET SCALE
+start_weston() {
+    XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket="$1" --scale="$2" --idle-time=0 \
+        >"$TOOLBOX_E2E_ARTIFACTS/weston-$1.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do [ -S "$runtime/$1" ] && break; sleep 0.05; done
+    [ -S "$runtime/$1" ] || fail "weston did not start"
+}
+start_weston toolbox-test 1
+start_weston toolbox-test-scaled 2
+XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=toolbox-test-scaled QT_QPA_PLATFORM=wayland TOOLBOX_OUTPUT_SCALE=2 \
+    "$1" >"$TOOLBOX_E2E_ARTIFACTS/toolbox-wayland.log" 2>&1 || fail "the windows on Wayland at scale 2"
 
 XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=toolbox-test QT_QPA_PLATFORM=wayland \
     "$1" >"$TOOLBOX_E2E_ARTIFACTS/toolbox-wayland.log" 2>&1 || fail "the windows on Wayland"

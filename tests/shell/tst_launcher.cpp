@@ -7,6 +7,7 @@
 #include "module1.h"
 #include "winapi.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -186,6 +187,15 @@ private slots:
         for (QAction *a : GetSystemMenu(&main, false)->actions())
             system << a->text();
         QVERIFY(!system.contains(QStringLiteral("尺子")));
+        // Each menu opens by its mnemonic.
+        main.show();
+        QApplication::setActiveWindow(&main);
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        for (auto [key, menu] : {std::pair{Qt::Key_S, bar[0]->menu()}, std::pair{Qt::Key_T, bar[1]->menu()}}) {
+            QTest::keyClick(&main, key, Qt::AltModifier);
+            QTRY_VERIFY(menu->isVisible());
+            menu->hide();
+        }
         const QList<QAction *> tools = bar[1]->menu()->actions();
         QCOMPARE(tools.size(), 1);
         QCOMPARE(tools[0]->text(), QStringLiteral("尺子"));
