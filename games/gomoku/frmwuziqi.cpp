@@ -136,7 +136,7 @@ void frmWuZiQi::connectControls()
                 py = int(platform::roundHalfEven(pos.y()));
             });
     connect(ui.backpic, &platform::PictureBox::mousePressed, this,
-            [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF) { backpicMouseDown(button); });
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF pos) { backpicMouseDown(button, pos); });
     ui.backpic->installEventFilter(this);
 }
 

@@ -62,7 +62,7 @@ private:
     void closeWindow();
 
     // Turns (frmwuziqi_play.cpp). A handler whose window closed returns at once.
-    void backpicMouseDown(Qt::MouseButton button);
+    void backpicMouseDown(Qt::MouseButton button, QPointF pos);
     void backpicKeyDown(QKeyEvent *event);
     bool playerOneKey(int key);
     void keepCursorOnBoard();

@@ -6,6 +6,7 @@
 #include "beep.h"
 #include "clock.h"
 #include "dialogs.h"
+#include "numbers.h"
 #include "picturebox.h"
 #include "placement.h"
 #include "wuziqitexts.h"
@@ -56,10 +57,20 @@ private:
 
 } // namespace
 
-void frmWuZiQi::backpicMouseDown(Qt::MouseButton button)
+// The stone goes where the press is, wherever the ring stands: the ring
+// follows the mouse only on its timer's next tick.
+void frmWuZiQi::backpicMouseDown(Qt::MouseButton button, QPointF pos)
 {
-    if (button == Qt::LeftButton && playerOneToMove())
-        playerOneMove();
+    if (button != Qt::LeftButton || !playerOneToMove())
+        return;
+    px = int(platform::roundHalfEven(pos.x()));
+    py = int(platform::roundHalfEven(pos.y()));
+    const gomoku::PosXY p = game_.PointToPos(px, py);
+    posx = p.x;
+    posy = p.y;
+    ui.Text3->setText(QString::number(posx));
+    ui.Text4->setText(QString::number(posy));
+    playerOneMove();
 }
 
 void frmWuZiQi::playerOneMove()

@@ -67,6 +67,7 @@ private slots:
     void keyboardCursorStaysOnTheBoard();
     void mouseInTheMarginsStaysOnTheBoard();
     void pressRightAfterASmallerBoard();
+    void stoneLandsWhereThePressIs();
     void results_data();
     void results();
     void sizeMenuStartsANewGame();
@@ -287,6 +288,40 @@ void TestWindow::pressRightAfterASmallerBoard()
     QCOMPARE(w.game().qipan[15][15], gomoku::Black);
     QCOMPARE(w.game().totalstep, int16_t(2));
     QVERIFY(w.playerOneToMove());
+}
+
+// The stone goes where the player pressed, even when the cursor ring has not
+// yet followed the mouse there: a quick move and click, or the first click
+// of a game before any tick.
+void TestWindow::stoneLandsWhereThePressIs()
+{
+    ScriptedDialogs dialogs;
+    frmWuZiQi w;
+    w.showModeless();
+    WindowDriver d{w};
+    QTest::mouseClick(d.pic(), Qt::LeftButton, {}, d.pixelOf(10, 10));
+    QCOMPARE(w.game().qipan[10][10], gomoku::Black);
+    QCOMPARE(w.game().qipan[1][1], gomoku::Empty);
+
+    d.hover(5, 15);
+    QTest::mouseMove(d.pic(), d.pixelOf(15, 5));
+    QTest::mouseClick(d.pic(), Qt::LeftButton, {}, d.pixelOf(15, 5));
+    QCOMPARE(w.game().qipan[15][5], gomoku::Black);
+    QCOMPARE(w.game().qipan[5][15], gomoku::Empty);
+    QCOMPARE(w.game().totalstep, int16_t(4));
+    QCOMPARE(w.findChild<QLineEdit *>("Text3")->text(), QStringLiteral("5"));
+    QCOMPARE(w.findChild<QLineEdit *>("Text4")->text(), QStringLiteral("15"));
+
+    // The ring follows on the next tick: no silver of it is left at its old point.
+    w.posTimeTick();
+    const QPoint old = d.pixelOf(5, 15) - d.pixelOfTwips(0, 0);
+    const int reach = platform::px(w.game().chessrad) + 1;
+    const QImage board = d.pic()->image();
+    const QImage shown = d.pic()->screenImage();
+    for (int y = old.y() - reach; y <= old.y() + reach; ++y)
+        for (int x = old.x() - reach; x <= old.x() + reach; ++x)
+            if (board.pixelColor(x, y) == Grey)
+                QCOMPARE(shown.pixelColor(x, y), Grey);
 }
 
 void TestWindow::results_data()
