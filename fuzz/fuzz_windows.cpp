@@ -17,6 +17,7 @@
 #include "frmpinshu.h"
 #include "frmwuziqi.h"
 #include "picturebox.h"
+#include "services.h"
 
 #include <QAction>
 #include <QApplication>
@@ -109,11 +110,11 @@ QApplication &application()
     return *app;
 }
 
-std::unique_ptr<platform::Form> makeWindow(int which, platform::RandomSource &random)
+std::unique_ptr<platform::Form> makeWindow(int which, platform::RandomSource &random, platform::Services &services)
 {
     switch (which) {
     case 0: return std::make_unique<frmELuoSi>(nullptr, random);
-    case 1: return std::make_unique<frmWuZiQi>();
+    case 1: return std::make_unique<frmWuZiQi>(services);
     case 2: return std::make_unique<frmCaiShuZi>(random);
     default: return std::make_unique<frmPinShu>(nullptr, random);
     }
@@ -242,8 +243,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     dialogs.in = &in;
     platform::setDialogService(&dialogs);
     fuzz::FuzzRandom random(in.hash());
+    platform::Services services{platform::clock(), random, dialogs, platform::beeps()};
     {
-        const std::unique_ptr<platform::Form> window = makeWindow(in.below(4), random);
+        const std::unique_ptr<platform::Form> window = makeWindow(in.below(4), random, services);
         window->showModeless();
         for (int n = 0; n < MaxSteps && !in.done(); ++n) {
             if (!window->isVisible()) {
