@@ -158,7 +158,7 @@ void frmWuZiQi::chooseMode(GameMode mode)
 {
     model1game->setChecked(mode == GameMode::Computer);
     model2game->setChecked(mode == GameMode::TwoPlayers);
-    GameModelTMP = mode;
+    game_.chooseMode(mode);
     playnewgame();
 }
 
@@ -167,7 +167,7 @@ void frmWuZiQi::chooseSize(int size)
     size19->setChecked(size == 19);
     size17->setChecked(size == 17);
     size15->setChecked(size == 15);
-    maxnumtmp = int16_t(size);
+    game_.chooseSize(size);
     playnewgame();
 }
 
@@ -183,12 +183,12 @@ void frmWuZiQi::applyMenuChecks()
 void frmWuZiQi::playnewgame()
 {
     if (playtimes++ == 0) {
-        GameModelTMP = GameMode::Computer;
-        maxnumtmp = gomoku::MaxBoard;
+        game_.chooseMode(GameMode::Computer);
+        game_.chooseSize(gomoku::MaxBoard);
     }
-    // Also resets the board, the counters and the allowance, and gives
-    // player one the turn.
-    game_.newGame(maxnumtmp, GameModelTMP);
+    // The size and mode chosen in the menu; also resets the board, the
+    // counters and the allowance, and gives player one the turn.
+    game_.newGame();
     // The cursor follows the mouse only on the next ring tick; until then it
     // must not point past the edge of a smaller board.
     keepCursorOnBoard();

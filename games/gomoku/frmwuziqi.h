@@ -101,8 +101,6 @@ private:
     QTimer *user2posTime = nullptr, *showTime = nullptr, *sysrefreshtime = nullptr, *posTime = nullptr;
 
     // Kept for the life of the object, across closing and opening again.
-    gomoku::GameMode GameModelTMP = gomoku::GameMode::Computer;
-    int16_t maxnumtmp = gomoku::MaxBoard;
     int16_t playtimes = 0;
     QString playusername1;
     QString playusername2;

@@ -7,6 +7,8 @@ namespace gomoku {
 
 void GomokuGame::newGame(int size, GameMode mode)
 {
+    chosenSize_ = size;
+    chosenMode_ = mode;
     size_ = size;
     mode_ = mode;
     turn_ = Turn::PlayerOne;

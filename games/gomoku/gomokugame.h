@@ -69,7 +69,13 @@ public:
     // Clears the board and the counters for a game of that many lines (15,
     // 17 or 19) in that mode, player one to move, with the full undo
     // allowance. The history is not cleared: it is written as moves are made.
+    // Later new games keep that size and mode until another is chosen.
     void newGame(int size, GameMode mode = GameMode::Computer);
+    // A new game of the size and mode chosen last.
+    void newGame() { newGame(chosenSize_, chosenMode_); }
+    // The size or mode of the next new game; the running game keeps its own.
+    void chooseSize(int size) { chosenSize_ = size; }
+    void chooseMode(GameMode mode) { chosenMode_ = mode; }
 
     int size() const { return size_; }
     GameMode mode() const { return mode_; }
@@ -138,6 +144,8 @@ private:
     Scores lineScores(int r, int k) const;
     bool onBoard(int i) const { return i >= 1 && i <= size_; }
 
+    int chosenSize_ = MaxBoard;
+    GameMode chosenMode_ = GameMode::Computer;
     int size_ = MaxBoard;
     GameMode mode_ = GameMode::Computer;
     Turn turn_ = Turn::PlayerOne;

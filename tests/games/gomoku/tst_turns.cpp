@@ -44,6 +44,7 @@ private slots:
     void moves_data();
     void moves();
     void newGameGivesPlayerOneTheTurn();
+    void choiceWaitsForTheNextGame();
 };
 
 // Each row sets up a board, then makes its moves in order: "row,col" is a
@@ -149,6 +150,28 @@ void TestTurns::newGameGivesPlayerOneTheTurn()
     QCOMPARE(g.computerLast(), (gomoku::PosXY{-1, -1}));
     QCOMPARE(g.play(9, 9).result, MoveResult::Placed);
     QCOMPARE(g.turn(), Turn::Computer);
+}
+
+// A size or mode chosen during a game applies from the next new game on.
+void TestTurns::choiceWaitsForTheNextGame()
+{
+    gomoku::GomokuGame g;
+    QCOMPARE(g.size(), gomoku::MaxBoard);
+    g.newGame(15, GameMode::TwoPlayers);
+    QCOMPARE(g.play(8, 8).result, MoveResult::Placed);
+    g.chooseSize(17);
+    g.chooseMode(GameMode::Computer);
+    QCOMPARE(g.size(), 15);
+    QCOMPARE(g.mode(), GameMode::TwoPlayers);
+    QCOMPARE(g.play(8, 9).result, MoveResult::Placed);
+    g.newGame();
+    QCOMPARE(g.size(), 17);
+    QCOMPARE(g.mode(), GameMode::Computer);
+    QCOMPARE(g.moveCount(), int16_t(0));
+    g.chooseSize(19);
+    g.newGame();
+    QCOMPARE(g.size(), 19);
+    QCOMPARE(g.mode(), GameMode::Computer);
 }
 
 QTEST_GUILESS_MAIN(TestTurns)
