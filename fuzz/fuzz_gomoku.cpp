@@ -277,7 +277,8 @@ private:
     {
         const int before = g_.moveCount();
         const int used = g_.undosUsed();
-        const bool counted = mode_ == GameMode::Computer; // between two players undo has no limit
+        // Between two players undo has no limit.
+        const bool counted = mode_ == GameMode::Computer;
         UndoResult want = UndoResult::TookBack;
         if (turn_ != Turn::PlayerOne && mode_ != GameMode::TwoPlayers)
             want = UndoResult::NotYourTurn;

@@ -44,7 +44,10 @@ constexpr LauncherRow Rows[] = {
     {Command::Blocks, u"Zintar", make<frmELuoSi>},
     {Command::Guess, u"猜数字", makeGuess},
     {Command::Slide, u"拼数字", make<frmPinShu>},
-    {Command::Gomoku, u"五子棋", [](Launcher &, QWidget *) -> std::unique_ptr<platform::Form> { return std::make_unique<frmWuZiQi>(platform::systemServices()); }},
+    {Command::Gomoku, u"五子棋",
+     [](Launcher &, QWidget *) -> std::unique_ptr<platform::Form> {
+         return std::make_unique<frmWuZiQi>(platform::systemServices());
+     }},
 };
 
 } // namespace

@@ -3,7 +3,6 @@
 
 #include "frmwuziqi.h"
 
-#include "dialogs.h"
 #include "gomokutexts.h"
 #include "numbers.h"
 #include "picturebox.h"

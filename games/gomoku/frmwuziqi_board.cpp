@@ -3,16 +3,18 @@
 
 #include "frmwuziqi.h"
 
+#include "gomokutexts.h"
 #include "picturebox.h"
 #include "placement.h"
 #include "units.h"
-#include "gomokutexts.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+
+#include <array>
 
 using gomoku::GameMode;
 namespace T = gomoku::texts;
@@ -25,6 +27,12 @@ constexpr int LabelWidth = 80;  // twips, one digit
 constexpr int LabelHeight = 200;
 
 QPointF at(gomoku::TwipsPoint p) { return QPointF(p.x, p.y); }
+
+// Where a circle of radius r round an intersection crosses its grid lines.
+std::array<gomoku::TwipsPoint, 4> crossings(gomoku::TwipsPoint p, int r)
+{
+    return {{{p.x, p.y - r}, {p.x, p.y + r}, {p.x - r, p.y}, {p.x + r, p.y}}};
+}
 
 } // namespace
 
@@ -117,7 +125,7 @@ void frmWuZiQi::eraseRing(int row, int col)
     const int r = geometry_.stoneRadius();
     pic->circle(at(p), r, pic->backColor());
     const QColor silver = platform::toQColor(gomoku::Silver);
-    for (const gomoku::TwipsPoint q : {gomoku::TwipsPoint{p.x, p.y - r}, {p.x, p.y + r}, {p.x - r, p.y}, {p.x + r, p.y}})
+    for (const gomoku::TwipsPoint q : crossings(p, r))
         pic->pset(at(q), silver);
 }
 
@@ -188,7 +196,7 @@ void frmWuZiQi::mendFreed(const gomoku::TakeBack &undo)
         pic->line(QPointF(p.x - r, p.y), QPointF(p.x + r, p.y), silver);
     }
     for (const gomoku::TwipsPoint p : points)
-        for (const gomoku::TwipsPoint q : {gomoku::TwipsPoint{p.x, p.y - r}, {p.x, p.y + r}, {p.x - r, p.y}, {p.x + r, p.y}})
+        for (const gomoku::TwipsPoint q : crossings(p, r))
             pic->pset(at(q), silver);
     pic->setAutoRedraw(false);
 }

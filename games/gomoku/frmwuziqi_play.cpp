@@ -255,7 +255,8 @@ void frmWuZiQi::endInADraw()
 bool frmWuZiQi::askAgain(const QString &text, const QString &title, bool question)
 {
     const auto icon = question ? platform::MsgIcon::Question : platform::MsgIcon::Information;
-    return services_.dialogs.message(this, {text, title, platform::MsgButtons::YesNo, icon}) == platform::MsgResult::Yes;
+    const platform::MsgResult answer = services_.dialogs.message(this, {text, title, platform::MsgButtons::YesNo, icon});
+    return answer == platform::MsgResult::Yes;
 }
 
 QString frmWuZiQi::resultTitle() const { return toQString(T::ResultTitle).arg(playusername1); }
