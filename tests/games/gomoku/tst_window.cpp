@@ -57,6 +57,7 @@ class TestWindow : public QObject {
 private slots:
     void initTestCase() { platform::installFontSubstitutions(); }
     void firstGameAgainstTheComputer();
+    void servicesComeFromTheConstructor();
     void cursorRingIsDrawnOnTheScreenOnly();
     void occupiedPointIsRefused();
     void twoPlayerGameWithKeys();
@@ -120,6 +121,31 @@ void TestWindow::firstGameAgainstTheComputer()
     d.click(12, 4);
     QCOMPARE(w.game().stoneAt(12, 4), gomoku::Black);
     QCOMPARE(w.game().moveCount(), int16_t(4));
+}
+
+// Boxes, bell and clock are the ones the window was given, not those
+// installed for the whole program.
+void TestWindow::servicesComeFromTheConstructor()
+{
+    ScriptedServices s;
+    ScriptedDialogs otherDialogs;
+    RecordingBeeps otherBeeps;
+    ScriptedClock otherClock(QTime(23, 0, 0));
+    frmWuZiQi w(s.services);
+    w.showModeless();
+    WindowDriver d{w};
+    s.dialogs.answer(QStringLiteral("Ann"));
+    s.dialogs.answer(QStringLiteral("Bob"));
+    d.trigger("model2game");
+    d.click(10, 10);
+    d.keys({Qt::Key_Up});
+    d.trigger("backchess");
+    QCOMPARE(s.dialogs.count(), 3);
+    QCOMPARE(s.dialogs.last().text, QStringLiteral("唉，无棋可悔！"));
+    QCOMPARE(s.beeps.count, 1);
+    QCOMPARE(d.text("Label14"), QStringLiteral("09:05:07"));
+    QCOMPARE(otherDialogs.count(), 0);
+    QCOMPARE(otherBeeps.count, 0);
 }
 
 // The blinking ring is drawn on the screen only: the board's image keeps
