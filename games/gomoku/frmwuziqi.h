@@ -87,6 +87,7 @@ private:
     void mendFreed(const gomoku::TakeBack &undo);
     void drawRing(int row, int col, bool shown);
     void eraseRing(int row, int col);
+    void cursorToPointer();
     void showCursor();
 
     platform::Services &services_;

@@ -129,6 +129,17 @@ void frmWuZiQi::eraseRing(int row, int col)
         pic->pset(at(q), silver);
 }
 
+// The cursor to the intersection nearest the pointer, shown in the
+// position boxes.
+void frmWuZiQi::cursorToPointer()
+{
+    const gomoku::PosXY p = geometry_.posAt(px, py);
+    posx = p.x;
+    posy = p.y;
+    ui.Text3->setText(QString::number(posx));
+    ui.Text4->setText(QString::number(posy));
+}
+
 void frmWuZiQi::posTimeTick()
 {
     if (!playerOneToMove())
@@ -136,11 +147,7 @@ void frmWuZiQi::posTimeTick()
     if (callpostimefirst || px != lastpx || py != lastpy) {
         lastpx = px;
         lastpy = py;
-        const gomoku::PosXY p = geometry_.posAt(px, py);
-        posx = p.x;
-        posy = p.y;
-        ui.Text3->setText(QString::number(posx));
-        ui.Text4->setText(QString::number(posy));
+        cursorToPointer();
         showCursor();
     }
     blinkphase = -blinkphase;

@@ -62,11 +62,7 @@ void frmWuZiQi::backpicMouseDown(Qt::MouseButton button, QPointF pos)
         return;
     px = int(platform::roundHalfEven(pos.x()));
     py = int(platform::roundHalfEven(pos.y()));
-    const gomoku::PosXY p = geometry_.posAt(px, py);
-    posx = p.x;
-    posy = p.y;
-    ui.Text3->setText(QString::number(posx));
-    ui.Text4->setText(QString::number(posy));
+    cursorToPointer();
     playerOneMove();
 }
 

@@ -57,7 +57,6 @@ class TestWindow : public QObject {
 private slots:
     void initTestCase() { platform::installFontSubstitutions(); }
     void firstGameAgainstTheComputer();
-    void servicesComeFromTheConstructor();
     void cursorRingIsDrawnOnTheScreenOnly();
     void occupiedPointIsRefused();
     void twoPlayerGameWithKeys();
@@ -123,31 +122,6 @@ void TestWindow::firstGameAgainstTheComputer()
     QCOMPARE(w.game().moveCount(), int16_t(4));
 }
 
-// Boxes, bell and clock are the ones the window was given, not those
-// installed for the whole program.
-void TestWindow::servicesComeFromTheConstructor()
-{
-    ScriptedServices s;
-    ScriptedDialogs otherDialogs;
-    RecordingBeeps otherBeeps;
-    ScriptedClock otherClock(QTime(23, 0, 0));
-    frmWuZiQi w(s.services);
-    w.showModeless();
-    WindowDriver d{w};
-    s.dialogs.answer(QStringLiteral("Ann"));
-    s.dialogs.answer(QStringLiteral("Bob"));
-    d.trigger("model2game");
-    d.click(10, 10);
-    d.keys({Qt::Key_Up});
-    d.trigger("backchess");
-    QCOMPARE(s.dialogs.count(), 3);
-    QCOMPARE(s.dialogs.last().text, QStringLiteral("唉，无棋可悔！"));
-    QCOMPARE(s.beeps.count, 1);
-    QCOMPARE(d.text("Label14"), QStringLiteral("09:05:07"));
-    QCOMPARE(otherDialogs.count(), 0);
-    QCOMPARE(otherBeeps.count, 0);
-}
-
 // The blinking ring is drawn on the screen only: the board's image keeps
 // the grid and the stones alone.
 void TestWindow::cursorRingIsDrawnOnTheScreenOnly()
@@ -199,9 +173,14 @@ void TestWindow::occupiedPointIsRefused()
     QCOMPARE(w.game().moveCount(), int16_t(2));
 }
 
+// The boxes, the bell and the clock are the ones the window was given, not
+// those installed for the whole program.
 void TestWindow::twoPlayerGameWithKeys()
 {
     ScriptedServices s;
+    ScriptedDialogs otherDialogs;
+    RecordingBeeps otherBeeps;
+    ScriptedClock otherClock(QTime(23, 0, 0));
     frmWuZiQi w(s.services);
     w.showModeless();
     WindowDriver d{w};
@@ -253,6 +232,9 @@ void TestWindow::twoPlayerGameWithKeys()
     QCOMPARE(d.text("messagetext"), QStringLiteral("对不起，该位置已有棋子，请换个位置下子！"));
     QVERIFY(w.playerTwoToMove());
     QCOMPARE(w.game().moveCount(), int16_t(3));
+    QCOMPARE(d.text("Label14"), QStringLiteral("09:05:07"));
+    QCOMPARE(otherDialogs.count(), 0);
+    QCOMPARE(otherBeeps.count, 0);
 }
 
 void TestWindow::keyboardCursorStaysOnTheBoard()
