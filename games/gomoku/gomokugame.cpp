@@ -104,14 +104,18 @@ bool GomokuGame::isWin(int row, int col) const
         for (int step = 0; step < 4; ++step) {
             r += dr;
             c += dc;
-            if (stoneAt(r, c) != s || (dr != 0 && !onBoard(r)) || (dc != 0 && !onBoard(c)))
+            if (r < 0 || r >= GridSide || c < 0 || c >= GridSide || board_[r][c] != s)
+                break;
+            if ((dr != 0 && !onBoard(r)) || (dc != 0 && !onBoard(c)))
                 break;
             ++count;
         }
         return count;
     };
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const Line &l) { return walk(l.dr, l.dc) + walk(-l.dr, -l.dc) > 3; });
+    for (const Line &l : lines)
+        if (walk(l.dr, l.dc) + walk(-l.dr, -l.dc) > 3)
+            return true;
+    return false;
 }
 
 TakeBack GomokuGame::takeBack()
