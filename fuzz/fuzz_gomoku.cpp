@@ -11,9 +11,8 @@
 #include "fuzzcheck.h"
 #include "fuzzinput.h"
 
+#include "boardgeometry.h"
 #include "gomokugame.h"
-#include "numbers.h"
-
 
 #include <cmath>
 #include <cstdlib>
@@ -31,7 +30,7 @@ struct Stone {
     int16_t colour;
 };
 
-class Harness final : public BoardActions {
+class Harness final {
 public:
     explicit Harness(fuzz::FuzzInput &in) : in_(in) {}
 
@@ -42,21 +41,6 @@ public:
             operate();
             checkAll();
         }
-    }
-
-    // --- BoardActions ---
-    void eraseStone(TwipsPoint centre, int radius) override
-    {
-        erased_.push_back(centre);
-        require(radius == g_.chessrad, "stones are erased at the stone radius");
-    }
-    void drawLine(TwipsPoint, TwipsPoint, std::uint32_t colour) override
-    {
-        require(colour == Silver, "the grid is redrawn in silver");
-    }
-    void setPoint(TwipsPoint, std::uint32_t colour) override
-    {
-        require(colour == Silver, "grid points are redrawn in silver");
     }
 
 private:
@@ -72,15 +56,14 @@ private:
         if (playtimes_++ == 0) {
             modeTmp_ = GameMode::Computer;
             maxTmp_ = 19;
-            g_.maytotalbacktmp = UndoAllowance;
         }
         mode_ = modeTmp_;
         g_.newGame(maxTmp_, mode_);
-        g_.setBaseLength(GomokuGame::boardSide(screenHeight_, g_.MaxNum));
+        geometry_ = BoardGeometry(BoardGeometry::sideFor(screenHeight_, g_.size()), g_.size());
         turn_ = Turn::PlayerOne;
         stones_.clear();
-        require(g_.totalstep == 0 && g_.winneris == 0 && g_.havetotalback == 0, "a new game starts with no counts");
-        require(g_.comlastx == -1 && g_.comlasty == -1, "a new game forgets the computer's last point");
+        require(g_.moveCount() == 0 && g_.winner() == 0 && g_.undosUsed() == 0, "a new game starts with no counts");
+        require(g_.computerLast() == PosXY{-1, -1}, "a new game forgets the computer's last point");
     }
 
     // The end-of-game question: Yes plays on (the window decides how), No closes.
@@ -104,10 +87,7 @@ private:
         case 1: press(); break;
         case 2: player2Key(); break;
         case 3: undo(); break;
-        case 4: // the status timer
-            if (mode_ == GameMode::TwoPlayers)
-                g_.havetotalback = 0;
-            break;
+        case 4: break; // the status timer only shows the game
         case 5: {
             static constexpr std::array<int, 3> sizes = {15, 17, 19};
             maxTmp_ = sizes[std::size_t(in_.below(3))];
@@ -131,9 +111,9 @@ private:
     // --- geometry ---
     PosXY probePoint(int px, int py)
     {
-        const PosXY p = g_.PointToPos(px, py);
-        require(p.x >= 1 && p.x <= g_.MaxNum && p.y >= 1 && p.y <= g_.MaxNum, "a point maps onto the board");
-        const int s = g_.subWidth;
+        const PosXY p = geometry_.posAt(px, py);
+        require(p.x >= 1 && p.x <= g_.size() && p.y >= 1 && p.y <= g_.size(), "a point maps onto the board");
+        const int s = geometry_.spacing();
         if (s <= 0)
             return p;
         // Away from a cell's centre lines the nearest intersection is taken.
@@ -142,7 +122,7 @@ private:
             const double mid = (lie + 1.5) * s;
             if (std::abs(v - mid) <= 1)
                 return std::nullopt;
-            return std::clamp(v < mid ? lie : lie + 1, 1, g_.MaxNum);
+            return std::clamp(v < mid ? lie : lie + 1, 1, g_.size());
         };
         const std::optional<int> col = nearest(px), row = nearest(py);
         if (col && row)
@@ -155,9 +135,9 @@ private:
         if (in_.flag())
             return probePoint(int16_t(in_.word()), int16_t(in_.word()));
         // Aim at an intersection, a little off.
-        const int row = 1 + in_.below(g_.MaxNum), col = 1 + in_.below(g_.MaxNum);
-        const TwipsPoint at = g_.pointOf(row, col);
-        const int wobble = g_.subWidth / 2 + 1;
+        const int row = 1 + in_.below(g_.size()), col = 1 + in_.below(g_.size());
+        const TwipsPoint at = geometry_.pointOf(row, col);
+        const int wobble = geometry_.spacing() / 2 + 1;
         return probePoint(at.x + in_.between(-wobble, wobble), at.y + in_.between(-wobble, wobble));
     }
 
@@ -180,7 +160,7 @@ private:
         if (mode_ == GameMode::Computer) {
             turn_ = Turn::Computer;
             // Nobody else may move while the computer is to.
-            require(g_.play(1 + in_.below(g_.MaxNum), 1 + in_.below(g_.MaxNum)).result == MoveResult::Refused,
+            require(g_.play(1 + in_.below(g_.size()), 1 + in_.below(g_.size())).result == MoveResult::Refused,
                     "no stone is played out of turn");
             checkStones();
             computerTurn();
@@ -192,11 +172,11 @@ private:
     // The same player keeps the turn on an occupied point.
     bool refusedAsOccupied(PosXY p)
     {
-        if (g_.qipan[p.y][p.x] == Empty)
+        if (g_.stoneAt(p.y, p.x) == Empty)
             return false;
-        const int before = g_.totalstep;
+        const int before = g_.moveCount();
         require(g_.play(p.y, p.x).result == MoveResult::Occupied, "a taken point is refused as occupied");
-        require(g_.totalstep == before && g_.turn() == turn_, "a refused move changes nothing");
+        require(g_.moveCount() == before && g_.turn() == turn_, "a refused move changes nothing");
         return true;
     }
 
@@ -211,8 +191,8 @@ private:
         case 3: ++pos_.y; break;
         default: player2Move(); break;
         }
-        pos_.x = int16_t(std::clamp<int>(pos_.x, 1, g_.MaxNum));
-        pos_.y = int16_t(std::clamp<int>(pos_.y, 1, g_.MaxNum));
+        pos_.x = int16_t(std::clamp<int>(pos_.x, 1, g_.size()));
+        pos_.y = int16_t(std::clamp<int>(pos_.y, 1, g_.size()));
     }
 
     void player2Move()
@@ -244,7 +224,7 @@ private:
         require(want.has_value(), "the computer finds a point on a board that is not full");
         const Move m = g_.computerMove();
         require(m.stone == White && m.pos == *want, "the computer takes the best attack unless the defence is better");
-        require(g_.comlastx == want->x && g_.comlasty == want->y, "the computer's point is its last point");
+        require(g_.computerLast() == *want, "the computer's point is its last point");
         if (whiteEnded(placed(m, want->y, want->x, White)))
             return;
         turn_ = Turn::PlayerOne;
@@ -264,19 +244,20 @@ private:
         require(m.pos == PosXY{int16_t(col), int16_t(row)}, "the move reports its point");
         require(m.result == MoveResult::Placed || m.result == MoveResult::Won || m.result == MoveResult::Draw,
                 "a move on an empty point of the board is made");
+        require(m.count == g_.moveCount(), "the move reports the stones on the board");
         stones_.push_back({row, col, colour});
         checkStones();
         const bool five = fiveThrough(row, col);
         require((m.result == MoveResult::Won) == five, "a move wins exactly when it makes five or more in a line");
         if (five)
-            require(g_.winneris == colour, "winneris keeps the win test's result");
-        else if (g_.totalstep > 4)
-            require(g_.winneris == 0, "winneris keeps the win test's result");
+            require(g_.winner() == colour, "the winner is the win test's result");
+        else if (g_.moveCount() > 4)
+            require(g_.winner() == 0, "the winner is the win test's result");
         require((m.result == MoveResult::Draw) == (!five && full()), "a move draws exactly when it fills the board");
         return m.result;
     }
 
-    bool full() const { return int(stones_.size()) == g_.MaxNum * g_.MaxNum; }
+    bool full() const { return int(stones_.size()) == g_.size() * g_.size(); }
 
     bool drawn(MoveResult r)
     {
@@ -294,20 +275,17 @@ private:
 
     void undo()
     {
-        const int before = g_.totalstep;
-        const int used = g_.havetotalback;
-        erased_.clear();
+        const int before = g_.moveCount();
+        const int used = g_.undosUsed();
+        // Between two players undo has no limit.
+        const bool counted = mode_ == GameMode::Computer;
         UndoResult want = UndoResult::TookBack;
         if (turn_ != Turn::PlayerOne && mode_ != GameMode::TwoPlayers)
             want = UndoResult::NotYourTurn;
-        else if (g_.maytotalback - used <= 0)
+        else if (counted && UndoAllowance - used <= 0)
             want = UndoResult::AllowanceUsed;
         else if (before < 2)
             want = UndoResult::NothingToTakeBack;
-        std::vector<TwipsPoint> centres;
-        if (want == UndoResult::TookBack)
-            for (int i = 1; i <= 2; ++i)
-                centres.push_back(g_.pointOf(stones_[stones_.size() - i].row, stones_[stones_.size() - i].col));
         const TakeBack t = g_.takeBack();
         require(t.result == want, "undo follows the turn, the allowance and the stones");
         require(g_.turn() == turn_, "undo leaves the turn as it was");
@@ -316,12 +294,11 @@ private:
                 const Stone &s = stones_[stones_.size() - 1 - i];
                 require(t.freed[i] == PosXY{int16_t(s.col), int16_t(s.row)}, "undo frees the last stone, then the one before");
             }
-            redrawFreed(g_, t.freed, *this);
             stones_.resize(stones_.size() - 2);
-            require(g_.totalstep == before - 2 && g_.havetotalback == used + 1, "an undo takes back two stones");
-            require(erased_ == centres, "an undo erases the last stone, then the one before");
+            require(g_.moveCount() == before - 2 && g_.undosUsed() == used + (counted ? 1 : 0),
+                    "an undo takes back two stones");
         } else {
-            require(g_.totalstep == before && g_.havetotalback == used, "a refused undo changes nothing");
+            require(g_.moveCount() == before && g_.undosUsed() == used, "a refused undo changes nothing");
         }
         checkStones();
     }
@@ -329,7 +306,7 @@ private:
     // --- the independent rules ---
     int16_t at(int r, int c) const
     {
-        return r >= 1 && r <= g_.MaxNum && c >= 1 && c <= g_.MaxNum ? g_.qipan[r][c] : Empty;
+        return r >= 1 && r <= g_.size() && c >= 1 && c <= g_.size() ? g_.stoneAt(r, c) : Empty;
     }
 
     static constexpr std::array<std::pair<int, int>, 4> Lines{{{0, 1}, {1, 0}, {1, 1}, {1, -1}}};
@@ -369,12 +346,12 @@ private:
     // nearest the centre by the larger distance, the smaller column, the smaller row.
     std::pair<int, std::optional<PosXY>> best(int16_t v) const
     {
-        const int centre = (g_.MaxNum + 1) / 2;
+        const int centre = (g_.size() + 1) / 2;
         int top = 1;
         std::optional<PosXY> pos;
         std::tuple<int, int, int> rank{};
-        for (int r = 1; r <= g_.MaxNum; ++r)
-            for (int c = 1; c <= g_.MaxNum; ++c) {
+        for (int r = 1; r <= g_.size(); ++r)
+            for (int c = 1; c <= g_.size(); ++c) {
                 if (at(r, c) != Empty)
                     continue;
                 const int s = score(r, c, v);
@@ -398,22 +375,22 @@ private:
     // --- invariants ---
     void checkStones() const
     {
-        require(g_.totalstep == int(stones_.size()), "totalstep counts the stones played and not taken back");
+        require(g_.moveCount() == int(stones_.size()), "the move count counts the stones played and not taken back");
         int onBoard = 0;
         for (int r = 0; r < GridSide; ++r)
             for (int c = 0; c < GridSide; ++c) {
-                const int16_t v = g_.qipan[r][c];
+                const int16_t v = g_.board()[r][c];
                 require(v == Empty || v == Black || v == White, "points hold -1, 0 or 1");
                 if (v == Empty)
                     continue;
-                require(r >= 1 && r <= g_.MaxNum && c >= 1 && c <= g_.MaxNum, "the border never holds a stone");
+                require(r >= 1 && r <= g_.size() && c >= 1 && c <= g_.size(), "the border never holds a stone");
                 ++onBoard;
             }
-        require(onBoard == g_.totalstep, "the stones on the board equal the moves counted");
+        require(onBoard == g_.moveCount(), "the stones on the board equal the moves counted");
         for (std::size_t i = 0; i < stones_.size(); ++i) {
-            const PosXY h = g_.stephistory[i];
+            const PosXY h = g_.history()[i];
             require(h.x == stones_[i].col && h.y == stones_[i].row, "the history lists the moves in order");
-            require(g_.qipan[h.y][h.x] == stones_[i].colour, "each move's stone stands on its point");
+            require(g_.stoneAt(h.y, h.x) == stones_[i].colour, "each move's stone stands on its point");
         }
     }
 
@@ -426,20 +403,22 @@ private:
         }
         require(g_.turn() != Turn::PlayerTwo || g_.mode() == GameMode::TwoPlayers, "player two moves only in a game of two");
         require(g_.turn() != Turn::Computer || g_.mode() == GameMode::Computer, "the computer moves only against a player");
-        require(g_.MaxNum == 15 || g_.MaxNum == 17 || g_.MaxNum == 19, "the board has 15, 17 or 19 lines");
-        require(g_.totalstep >= 0 && g_.totalstep <= g_.MaxNum * g_.MaxNum, "totalstep stays in range");
-        require(g_.maytotalback == UndoAllowance, "every game allows five undos");
-        require(g_.havetotalback >= 0 && g_.havetotalback <= UndoAllowance, "undos used stay within the allowance");
-        require(g_.winneris >= -1 && g_.winneris <= 1, "winneris is -1, 0 or 1");
-        require((g_.comlastx == -1 && g_.comlasty == -1)
-                    || (g_.comlastx >= 1 && g_.comlastx <= g_.MaxNum && g_.comlasty >= 1 && g_.comlasty <= g_.MaxNum),
+        const int n = g_.size();
+        require(n == 15 || n == 17 || n == 19, "the board has 15, 17 or 19 lines");
+        require(g_.moveCount() >= 0 && g_.moveCount() <= n * n, "the move count stays in range");
+        require(g_.undoAllowance() == UndoAllowance, "every game allows five undos");
+        require(g_.undosUsed() >= 0 && g_.undosUsed() <= UndoAllowance, "undos used stay within the allowance");
+        require(g_.mode() == GameMode::Computer || g_.undosUsed() == 0, "undos between two players use no allowance");
+        require(g_.winner() >= -1 && g_.winner() <= 1, "the winner is -1, 0 or 1");
+        const PosXY last = g_.computerLast();
+        require(last == PosXY{-1, -1} || (last.x >= 1 && last.x <= n && last.y >= 1 && last.y <= n),
                 "the computer's last point is none or on the board");
     }
 
     fuzz::FuzzInput &in_;
     GomokuGame g_;
+    BoardGeometry geometry_;
     std::vector<Stone> stones_;
-    std::vector<TwipsPoint> erased_;
     int screenHeight_ = 0;
     int playtimes_ = 0;
     int maxTmp_ = 19;

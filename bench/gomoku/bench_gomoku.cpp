@@ -28,8 +28,8 @@ GomokuGame midGame()
 {
     GomokuGame g;
     g.newGame(19);
-    for (int r = 7; r <= 13 && g.totalstep < 40; ++r)
-        for (int c = 6; c <= 14 && g.totalstep < 40; ++c)
+    for (int r = 7; r <= 13 && g.moveCount() < 40; ++r)
+        for (int c = 6; c <= 14 && g.moveCount() < 40; ++c)
             if ((r * 7 + c * 3) % 5 != 0)
                 g.recordMove(r, c, patternColour(r, c));
     return g;
@@ -59,17 +59,14 @@ BENCHMARK_CAPTURE(choice, nearlyFull, nearlyFull());
 // the computer's answer, then the undo that takes both back.
 void turn(benchmark::State &state)
 {
-    GomokuGame g = midGame();
-    const GomokuGame::Board stones = g.qipan;
-    const int16_t count = g.totalstep;
-    g.newGame(19);
-    g.qipan = stones;
-    g.totalstep = count;
+    const GomokuGame start = midGame();
+    GomokuGame g = start;
     for (auto _ : state) {
         benchmark::DoNotOptimize(g.play(3, 3));
         benchmark::DoNotOptimize(g.computerMove());
         benchmark::DoNotOptimize(g.takeBack());
-        g.havetotalback = 0; // an allowance without end
+        if (g.undosLeft() == 0) // the same position with the allowance back
+            g = start;
     }
 }
 BENCHMARK(turn);
@@ -79,11 +76,9 @@ void winTest(benchmark::State &state, bool win)
     GomokuGame g;
     g.newGame(19);
     for (int c = 8; c <= 12; ++c)
-        g.recordMove(10, c, gomoku::Black);
-    if (!win)
-        g.qipan[10][12] = gomoku::White;
+        g.recordMove(10, c, win || c < 12 ? gomoku::Black : gomoku::White);
     for (auto _ : state)
-        benchmark::DoNotOptimize(g.IsShengLi(10, 10));
+        benchmark::DoNotOptimize(g.isWin(10, 10));
 }
 BENCHMARK_CAPTURE(winTest, five, true);
 BENCHMARK_CAPTURE(winTest, fourOnly, false);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Tovu
 
-#include "gomokugame.h"
+#include "boardgeometry.h"
 
 #include "numbers.h"
 
@@ -9,41 +9,38 @@
 
 namespace gomoku {
 
-int GomokuGame::boardSide(double screenHeightTwips, int maxNum)
+BoardGeometry::BoardGeometry(int side, int size)
+    : side_(side), size_(size),
+      spacing_(static_cast<int>(platform::roundHalfEven(static_cast<double>(side) / (size + 2)))),
+      stoneRadius_(spacing_ / 2 - spacing_ / 8)
+{
+}
+
+int BoardGeometry::sideFor(double screenHeightTwips, int size)
 {
     double side = screenHeightTwips * 0.6;
-    side -= static_cast<double>(static_cast<long long>(platform::roundHalfEven(side)) % (maxNum + 3));
+    side -= static_cast<double>(static_cast<long long>(platform::roundHalfEven(side)) % (size + 3));
     return static_cast<int>(platform::roundHalfEven(side));
 }
 
-void GomokuGame::setBaseLength(int baseLegth)
+PosXY BoardGeometry::posAt(int px, int py) const
 {
-    subWidth = static_cast<int>(platform::roundHalfEven(static_cast<double>(baseLegth) / (MaxNum + 2)));
-    chessrad = subWidth / 2 - subWidth / 8;
-}
-
-TwipsPoint GomokuGame::pointOf(int row, int col) const
-{
-    return {(col + 1) * subWidth, (row + 1) * subWidth};
-}
-
-PosXY GomokuGame::PointToPos(int px, int py) const
-{
-    if (subWidth <= 0)
+    if (spacing_ <= 0)
         return {1, 1};
-    const int lie = static_cast<int>(std::floor(static_cast<double>(px) / subWidth)) - 1;
-    const int hang = static_cast<int>(std::floor(static_cast<double>(py) / subWidth)) - 1;
-    const int x1 = (lie + 1) * subWidth;
-    const int x2 = (lie + 2) * subWidth;
-    const int y1 = (hang + 1) * subWidth;
-    const int y2 = (hang + 2) * subWidth;
+    const int s = spacing_;
+    const int lie = static_cast<int>(std::floor(static_cast<double>(px) / s)) - 1;
+    const int hang = static_cast<int>(std::floor(static_cast<double>(py) / s)) - 1;
+    const int x1 = (lie + 1) * s;
+    const int x2 = (lie + 2) * s;
+    const int y1 = (hang + 1) * s;
+    const int y2 = (hang + 2) * s;
     // The centre lines unrounded: with an odd spacing they fall between
     // twips, and the rules on them never hold.
     const double midx = (x1 + x2) / 2.0;
     const double midy = (y1 + y2) / 2.0;
     const double dx = px - platform::roundHalfEven(midx);
     const double dy = py - platform::roundHalfEven(midy);
-    const double h = subWidth / 2.0;
+    const double h = s / 2.0;
 
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     Corner c = Corner::UpperLeft;
@@ -68,7 +65,7 @@ PosXY GomokuGame::PointToPos(int px, int py) const
     }
     const bool right = c == Corner::UpperRight || c == Corner::LowerRight;
     const bool lower = c == Corner::LowerLeft || c == Corner::LowerRight;
-    const auto clamp = [this](int v) { return static_cast<int16_t>(v <= 1 ? 1 : v > MaxNum ? MaxNum : v); };
+    const auto clamp = [this](int v) { return static_cast<int16_t>(v <= 1 ? 1 : v > size_ ? size_ : v); };
     return {clamp(lie + (right ? 1 : 0)), clamp(hang + (lower ? 1 : 0))};
 }
 

@@ -3,14 +3,13 @@
 
 #include "frmwuziqi.h"
 
-#include "dialogs.h"
+#include "gomokutexts.h"
 #include "numbers.h"
 #include "picturebox.h"
 #include "placement.h"
 #include "topmost.h"
 #include "units.h"
 #include "windowtitle.h"
-#include "wuziqitexts.h"
 
 #include <QAction>
 #include <QEvent>
@@ -27,7 +26,7 @@
 static void initGomokuResources() { Q_INIT_RESOURCE(gomoku); }
 
 using gomoku::GameMode;
-namespace T = wuziqitexts;
+namespace T = gomoku::texts;
 using platform::toQString;
 
 namespace {
@@ -36,7 +35,7 @@ QString modeText(GameMode mode) { return toQString(mode == GameMode::Computer ? 
 
 } // namespace
 
-frmWuZiQi::frmWuZiQi(QWidget *parent) : platform::Form(parent)
+frmWuZiQi::frmWuZiQi(platform::Services &services, QWidget *parent) : platform::Form(parent), services_(services)
 {
     initGomokuResources();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -136,7 +135,7 @@ void frmWuZiQi::connectControls()
                 py = int(platform::roundHalfEven(pos.y()));
             });
     connect(ui.backpic, &platform::PictureBox::mousePressed, this,
-            [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF) { backpicMouseDown(button); });
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF pos) { backpicMouseDown(button, pos); });
     ui.backpic->installEventFilter(this);
 }
 
@@ -158,7 +157,7 @@ void frmWuZiQi::chooseMode(GameMode mode)
 {
     model1game->setChecked(mode == GameMode::Computer);
     model2game->setChecked(mode == GameMode::TwoPlayers);
-    GameModelTMP = mode;
+    game_.chooseMode(mode);
     playnewgame();
 }
 
@@ -167,15 +166,15 @@ void frmWuZiQi::chooseSize(int size)
     size19->setChecked(size == 19);
     size17->setChecked(size == 17);
     size15->setChecked(size == 15);
-    maxnumtmp = int16_t(size);
+    game_.chooseSize(size);
     playnewgame();
 }
 
 void frmWuZiQi::applyMenuChecks()
 {
-    size19->setChecked(game_.MaxNum == 19);
-    size17->setChecked(game_.MaxNum == 17);
-    size15->setChecked(game_.MaxNum == 15);
+    size19->setChecked(game_.size() == 19);
+    size17->setChecked(game_.size() == 17);
+    size15->setChecked(game_.size() == 15);
     model1game->setChecked(game_.mode() == GameMode::Computer);
     model2game->setChecked(game_.mode() == GameMode::TwoPlayers);
 }
@@ -183,13 +182,12 @@ void frmWuZiQi::applyMenuChecks()
 void frmWuZiQi::playnewgame()
 {
     if (playtimes++ == 0) {
-        GameModelTMP = GameMode::Computer;
-        maxnumtmp = gomoku::MaxBoard;
-        game_.maytotalbacktmp = gomoku::UndoAllowance;
+        game_.chooseMode(GameMode::Computer);
+        game_.chooseSize(gomoku::MaxBoard);
     }
-    // Also resets the board, the counters and the allowance, and gives
-    // player one the turn.
-    game_.newGame(maxnumtmp, GameModelTMP);
+    // The size and mode chosen in the menu; also resets the board, the
+    // counters and the allowance, and gives player one the turn.
+    game_.newGame();
     // The cursor follows the mouse only on the next ring tick; until then it
     // must not point past the edge of a smaller board.
     keepCursorOnBoard();
@@ -207,7 +205,6 @@ void frmWuZiQi::playnewgame()
     pic->setAutoRedraw(true);
     applyGeometry();
     pic->cls();
-    game_.setBaseLength(baseLegth);
 
     pic->setFillColor(platform::toQColor(gomoku::Silver));
     callpostimefirst = true;
@@ -216,8 +213,8 @@ void frmWuZiQi::playnewgame()
     placeLabels();
     pic->setAutoRedraw(false);
 
-    ui.Label6->setText(toQString(T::Allowance).arg(game_.maytotalback));
-    ui.Label7->setText(toQString(T::Remaining).arg(game_.maytotalback - game_.havetotalback));
+    ui.Label6->setText(toQString(T::Allowance).arg(game_.undoAllowance()));
+    ui.Label7->setText(toQString(T::Remaining).arg(game_.undosLeft()));
 
     posTime->start();
     sysrefreshtime->start();
@@ -238,8 +235,8 @@ void frmWuZiQi::applyGeometry()
     const double screenHeight = double(screenPixels.height()) * platform::TwipsPerPixel;
     const double screenWidth = double(screenPixels.width()) * platform::TwipsPerPixel;
 
-    baseLegth = gomoku::GomokuGame::boardSide(screenHeight, game_.MaxNum);
-    const int side = platform::px(baseLegth);
+    geometry_ = gomoku::BoardGeometry(gomoku::BoardGeometry::sideFor(screenHeight, game_.size()), game_.size());
+    const int side = platform::px(geometry_.side());
     const int menuHeight = menu->sizeHint().height();
     const int top = menuHeight + 4;
     menu->setGeometry(0, 0, 1, menuHeight);
@@ -267,10 +264,10 @@ void frmWuZiQi::askNames()
         return;
     }
     const QString two = toQString(T::PlayerTwoDefault);
-    playusername1 = platform::inputBox(this, toQString(T::AskPlayerOne), QString(), one);
+    playusername1 = services_.dialogs.input(this, {toQString(T::AskPlayerOne), QString(), one});
     if (playusername1.isEmpty())
         playusername1 = one;
-    playusername2 = platform::inputBox(this, toQString(T::AskPlayerTwo), QString(), two);
+    playusername2 = services_.dialogs.input(this, {toQString(T::AskPlayerTwo), QString(), two});
     if (playusername2.isEmpty())
         playusername2 = two;
     ui.Label18->setText(toQString(T::Versus).arg(playusername1, playusername2));

@@ -4,31 +4,33 @@
 #pragma once
 // The five-in-a-row window: player one on the mouse (or the board's keys)
 // plays black, the computer or player two on the keyboard plays white. The
-// game holds whose turn it is; the window draws what a move did and asks
-// the players what comes next.
+// game holds the rules and whose turn it is; the window draws what each
+// move did and asks the players what comes next.
+#include "boardgeometry.h"
 #include "form.h"
+#include "gomokucontrols.h"
 #include "gomokugame.h"
-#include "wuziqicontrols.h"
+#include "services.h"
 
+#include <QPointF>
 #include <QString>
-#include <QTime>
-#include <functional>
 
 class QAction;
 class QKeyEvent;
 class QMenuBar;
 class QTimer;
 
-class frmWuZiQi : public platform::Form, private gomoku::BoardActions {
+class frmWuZiQi : public platform::Form {
     Q_OBJECT
 public:
-    explicit frmWuZiQi(QWidget *parent = nullptr);
+    explicit frmWuZiQi(platform::Services &services, QWidget *parent = nullptr);
     ~frmWuZiQi() override;
-
 
     const gomoku::GomokuGame &game() const { return game_; }
     // For setting up positions in tests.
     gomoku::GomokuGame &game() { return game_; }
+    // Where the board's points lie on the board picture.
+    const gomoku::BoardGeometry &geometry() const { return geometry_; }
     gomoku::GameMode gameMode() const { return game_.mode(); }
     bool playerOneToMove() const { return game_.turn() == gomoku::Turn::PlayerOne; }
     bool playerTwoToMove() const { return game_.turn() == gomoku::Turn::PlayerTwo; }
@@ -62,7 +64,7 @@ private:
     void closeWindow();
 
     // Turns (frmwuziqi_play.cpp). A handler whose window closed returns at once.
-    void backpicMouseDown(Qt::MouseButton button);
+    void backpicMouseDown(Qt::MouseButton button, QPointF pos);
     void backpicKeyDown(QKeyEvent *event);
     bool playerOneKey(int key);
     void keepCursorOnBoard();
@@ -82,17 +84,16 @@ private:
     void drawGrid();
     void placeLabels();
     void placeStone(const gomoku::Move &move);
+    void mendFreed(const gomoku::TakeBack &undo);
     void drawRing(int row, int col, bool shown);
     void eraseRing(int row, int col);
+    void cursorToPointer();
     void showCursor();
 
-    // gomoku::BoardActions
-    void eraseStone(gomoku::TwipsPoint centre, int radius) override;
-    void drawLine(gomoku::TwipsPoint from, gomoku::TwipsPoint to, std::uint32_t colour) override;
-    void setPoint(gomoku::TwipsPoint p, std::uint32_t colour) override;
-
+    platform::Services &services_;
     gomoku::GomokuGame game_;
-    gomoku::WuZiQiControls ui;
+    gomoku::BoardGeometry geometry_;
+    gomoku::GomokuControls ui;
 
     // Menus and timers live across loads.
     QMenuBar *menu = nullptr;
@@ -101,13 +102,10 @@ private:
     QTimer *user2posTime = nullptr, *showTime = nullptr, *sysrefreshtime = nullptr, *posTime = nullptr;
 
     // Kept for the life of the object, across closing and opening again.
-    gomoku::GameMode GameModelTMP = gomoku::GameMode::Computer;
-    int16_t maxnumtmp = gomoku::MaxBoard;
     int16_t playtimes = 0;
     QString playusername1;
     QString playusername2;
 
-    int baseLegth = 0;
     // Twips; wide enough for any screen.
     int px = 0, py = 0, lastpx = 0, lastpy = 0;
     int16_t posx = 1, posy = 1, lastposx = 1, lastposy = 1;

@@ -3,10 +3,10 @@
 
 #include "frmwuziqi.h"
 
+#include "gomokutexts.h"
 #include "picturebox.h"
 #include "placement.h"
 #include "units.h"
-#include "wuziqitexts.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -14,8 +14,10 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <array>
+
 using gomoku::GameMode;
-namespace T = wuziqitexts;
+namespace T = gomoku::texts;
 using platform::toQString;
 
 namespace {
@@ -26,14 +28,20 @@ constexpr int LabelHeight = 200;
 
 QPointF at(gomoku::TwipsPoint p) { return QPointF(p.x, p.y); }
 
+// Where a circle of radius r round an intersection crosses its grid lines.
+std::array<gomoku::TwipsPoint, 4> crossings(gomoku::TwipsPoint p, int r)
+{
+    return {{{p.x, p.y - r}, {p.x, p.y + r}, {p.x - r, p.y}, {p.x + r, p.y}}};
+}
+
 } // namespace
 
 void frmWuZiQi::drawGrid()
 {
     platform::PictureBox *pic = ui.backpic;
     const QColor silver = platform::toQColor(gomoku::Silver);
-    const int sw = game_.subWidth;
-    const int n = game_.MaxNum;
+    const int sw = geometry_.spacing();
+    const int n = game_.size();
     for (int i = 1; i <= n; ++i) {
         pic->line(QPointF(2 * sw, (i + 1) * sw), QPointF((n + 1) * sw, (i + 1) * sw), silver);
         pic->line(QPointF((i + 1) * sw, 2 * sw), QPointF((i + 1) * sw, (n + 1) * sw), silver);
@@ -43,7 +51,7 @@ void frmWuZiQi::drawGrid()
     pic->setFillStyle(platform::FillStyle::Solid);
     for (const int row : StarPoints) {
         for (const int col : StarPoints) {
-            const gomoku::TwipsPoint p = game_.pointOf(row, col);
+            const gomoku::TwipsPoint p = geometry_.pointOf(row, col);
             pic->circle(QPointF(p.x, p.y), sw / 8.0, silver);
         }
     }
@@ -55,15 +63,15 @@ void frmWuZiQi::placeLabels()
     platform::PictureBox *pic = ui.backpic;
     // Labels are children of the whole widget; the scale starts inside its border.
     const QPoint origin = pic->clientOrigin();
-    const int sw = game_.subWidth;
-    const int offset = 80 + game_.chessrad;
+    const int sw = geometry_.spacing();
+    const int offset = 80 + geometry_.stoneRadius();
     const auto place = [&](QLabel *l, int left, int top, int width) {
         l->setGeometry(platform::twipsRect(left, top, width, LabelHeight).translated(origin));
     };
     for (int i = 0; i < gomoku::LabelCount; ++i) {
         QLabel *hen = ui.henLabel1[std::size_t(i)];
         QLabel *lie = ui.lieLabel1[std::size_t(i)];
-        if (i >= game_.MaxNum) {
+        if (i >= game_.size()) {
             hen->hide();
             lie->hide();
             continue;
@@ -95,7 +103,7 @@ void frmWuZiQi::placeStone(const gomoku::Move &move)
     pic->setAutoRedraw(true);
     pic->setFillStyle(platform::FillStyle::Solid);
     pic->setFillColor(colour);
-    pic->circle(at(game_.pointOf(row, col)), game_.chessrad, colour);
+    pic->circle(at(geometry_.pointOf(row, col)), geometry_.stoneRadius(), colour);
     pic->setFillStyle(platform::FillStyle::Transparent);
     pic->setFillColor(platform::toQColor(gomoku::Silver));
     pic->setAutoRedraw(false);
@@ -106,19 +114,30 @@ void frmWuZiQi::drawRing(int row, int col, bool shown)
     platform::PictureBox *pic = ui.backpic;
     pic->setFillStyle(platform::FillStyle::Transparent);
     const QColor colour = shown ? platform::toQColor(gomoku::Silver) : pic->backColor();
-    pic->circle(at(game_.pointOf(row, col)), game_.chessrad, colour);
+    pic->circle(at(geometry_.pointOf(row, col)), geometry_.stoneRadius(), colour);
 }
 
 // Hides the ring and mends the four points where it crossed the grid lines.
 void frmWuZiQi::eraseRing(int row, int col)
 {
     platform::PictureBox *pic = ui.backpic;
-    const gomoku::TwipsPoint p = game_.pointOf(row, col);
-    const int r = game_.chessrad;
+    const gomoku::TwipsPoint p = geometry_.pointOf(row, col);
+    const int r = geometry_.stoneRadius();
     pic->circle(at(p), r, pic->backColor());
     const QColor silver = platform::toQColor(gomoku::Silver);
-    for (const gomoku::TwipsPoint q : {gomoku::TwipsPoint{p.x, p.y - r}, {p.x, p.y + r}, {p.x - r, p.y}, {p.x + r, p.y}})
+    for (const gomoku::TwipsPoint q : crossings(p, r))
         pic->pset(at(q), silver);
+}
+
+// The cursor to the intersection nearest the pointer, shown in the
+// position boxes.
+void frmWuZiQi::cursorToPointer()
+{
+    const gomoku::PosXY p = geometry_.posAt(px, py);
+    posx = p.x;
+    posy = p.y;
+    ui.Text3->setText(QString::number(posx));
+    ui.Text4->setText(QString::number(posy));
 }
 
 void frmWuZiQi::posTimeTick()
@@ -128,11 +147,7 @@ void frmWuZiQi::posTimeTick()
     if (callpostimefirst || px != lastpx || py != lastpy) {
         lastpx = px;
         lastpy = py;
-        const gomoku::PosXY p = game_.PointToPos(px, py);
-        posx = p.x;
-        posy = p.y;
-        ui.Text3->setText(QString::number(posx));
-        ui.Text4->setText(QString::number(posy));
+        cursorToPointer();
         showCursor();
     }
     blinkphase = -blinkphase;
@@ -165,31 +180,39 @@ void frmWuZiQi::user2posTimeTick()
     ui.Text3->setText(QString::number(posx));
 }
 
-void frmWuZiQi::eraseStone(gomoku::TwipsPoint centre, int radius)
+// Mends the board under the points an undo emptied, in its persistent
+// image: both stones erased, the last first, then the grid lines under
+// them, then the lines' end points, which a line drawing leaves out.
+void frmWuZiQi::mendFreed(const gomoku::TakeBack &undo)
 {
     platform::PictureBox *pic = ui.backpic;
-    pic->setFillStyle(platform::FillStyle::Solid);
-    pic->setFillColor(pic->backColor());
-    pic->circle(at(centre), radius, pic->backColor());
-    pic->setFillStyle(platform::FillStyle::Transparent);
-    pic->setFillColor(platform::toQColor(gomoku::Silver));
-}
-
-void frmWuZiQi::drawLine(gomoku::TwipsPoint from, gomoku::TwipsPoint to, std::uint32_t colour)
-{
-    ui.backpic->line(at(from), at(to), platform::toQColor(colour));
-}
-
-void frmWuZiQi::setPoint(gomoku::TwipsPoint p, std::uint32_t colour)
-{
-    ui.backpic->pset(at(p), platform::toQColor(colour));
+    const int r = geometry_.stoneRadius();
+    const QColor silver = platform::toQColor(gomoku::Silver);
+    std::array<gomoku::TwipsPoint, 2> points{};
+    pic->setAutoRedraw(true);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        points[i] = geometry_.pointOf(undo.freed[i]);
+        pic->setFillStyle(platform::FillStyle::Solid);
+        pic->setFillColor(pic->backColor());
+        pic->circle(at(points[i]), r, pic->backColor());
+        pic->setFillStyle(platform::FillStyle::Transparent);
+        pic->setFillColor(silver);
+    }
+    for (const gomoku::TwipsPoint p : points) {
+        pic->line(QPointF(p.x, p.y - r), QPointF(p.x, p.y + r), silver);
+        pic->line(QPointF(p.x - r, p.y), QPointF(p.x + r, p.y), silver);
+    }
+    for (const gomoku::TwipsPoint p : points)
+        for (const gomoku::TwipsPoint q : crossings(p, r))
+            pic->pset(at(q), silver);
+    pic->setAutoRedraw(false);
 }
 
 // What a screen reader says of the point under the cursor: its row, its
 // column and what stands there.
 void frmWuZiQi::showCursor()
 {
-    const int16_t stone = game_.qipan[posy][posx];
+    const int16_t stone = game_.stoneAt(posy, posx);
     const T::Text what = stone == gomoku::Black ? T::BlackStone : stone == gomoku::White ? T::WhiteStone : T::EmptyPoint;
     const QString description = toQString(T::PointName).arg(posy).arg(posx).arg(toQString(what));
     if (ui.backpic->accessibleDescription() == description)

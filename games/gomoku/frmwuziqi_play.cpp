@@ -3,12 +3,10 @@
 
 #include "frmwuziqi.h"
 
-#include "beep.h"
-#include "clock.h"
-#include "dialogs.h"
+#include "gomokutexts.h"
+#include "numbers.h"
 #include "picturebox.h"
 #include "placement.h"
-#include "wuziqitexts.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -22,7 +20,7 @@
 using gomoku::GameMode;
 using gomoku::MoveResult;
 using gomoku::Turn;
-namespace T = wuziqitexts;
+namespace T = gomoku::texts;
 using platform::toQString;
 
 namespace {
@@ -56,10 +54,16 @@ private:
 
 } // namespace
 
-void frmWuZiQi::backpicMouseDown(Qt::MouseButton button)
+// The stone goes where the press is, wherever the ring stands: the ring
+// follows the mouse only on its timer's next tick.
+void frmWuZiQi::backpicMouseDown(Qt::MouseButton button, QPointF pos)
 {
-    if (button == Qt::LeftButton && playerOneToMove())
-        playerOneMove();
+    if (button != Qt::LeftButton || !playerOneToMove())
+        return;
+    px = int(platform::roundHalfEven(pos.x()));
+    py = int(platform::roundHalfEven(pos.y()));
+    cursorToPointer();
+    playerOneMove();
 }
 
 void frmWuZiQi::playerOneMove()
@@ -105,7 +109,8 @@ void frmWuZiQi::computerdo1()
     if (!afterWhiteMove(move, toQString(T::ComputerWon), resultTitle(), true))
         return;
     posTime->start();
-    ui.Label9->setText(toQString(T::ComputerLast).arg(game_.comlastx).arg(game_.comlasty));
+    // After a new game this is the new game's "none", (-1,-1).
+    ui.Label9->setText(toQString(T::ComputerLast).arg(game_.computerLast().x).arg(game_.computerLast().y));
     ui.messagetext->setText(toQString(T::YourTurn));
 }
 
@@ -119,13 +124,13 @@ void frmWuZiQi::backpicKeyDown(QKeyEvent *event)
     if (!playerTwoToMove())
         return;
     switch (event->key()) {
-    case Qt::Key_Left: platform::beep(); --posx; break;
-    case Qt::Key_Right: platform::beep(); ++posx; break;
-    case Qt::Key_Up: platform::beep(); --posy; break;
-    case Qt::Key_Down: platform::beep(); ++posy; break;
+    case Qt::Key_Left: services_.beep.beep(); --posx; break;
+    case Qt::Key_Right: services_.beep.beep(); ++posx; break;
+    case Qt::Key_Up: services_.beep.beep(); --posy; break;
+    case Qt::Key_Down: services_.beep.beep(); ++posy; break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        platform::beep();
+        services_.beep.beep();
         playuser2do();
         break;
     default: break;
@@ -156,7 +161,8 @@ bool frmWuZiQi::playerOneKey(int key)
 
 void frmWuZiQi::keepCursorOnBoard()
 {
-    const auto clamp = [this](int16_t v) { return int16_t(v < 1 ? 1 : v > game_.MaxNum ? game_.MaxNum : v); };
+    const int16_t size = int16_t(game_.size());
+    const auto clamp = [size](int16_t v) { return int16_t(v < 1 ? 1 : v > size ? size : v); };
     posx = clamp(posx);
     posy = clamp(posy);
 }
@@ -183,7 +189,7 @@ void frmWuZiQi::playuser2do()
 void frmWuZiQi::refuseOccupied(QTimer *cursorTimer)
 {
     ui.messagetext->setText(toQString(T::Occupied));
-    platform::beep();
+    services_.beep.beep();
     cursorTimer->start();
 }
 
@@ -191,14 +197,14 @@ void frmWuZiQi::refuseOccupied(QTimer *cursorTimer)
 // stone, and a line at the top of the move record.
 void frmWuZiQi::countMove(const gomoku::Move &move, const QString &mover)
 {
-    ui.Label3->setText(toQString(T::StepCount).arg(game_.totalstep));
-    if (game_.totalstep == 1) {
+    ui.Label3->setText(toQString(T::StepCount).arg(move.count));
+    if (move.count == 1) {
         ui.Label14->setText(timeText());
         ui.Label15->setText(timeText());
         showTime->start();
     }
     const QString line = toQString(T::RecordLine)
-                             .arg(QString::number(game_.totalstep), mover, QString::number(move.pos.x),
+                             .arg(QString::number(move.count), mover, QString::number(move.pos.x),
                                   QString::number(move.pos.y));
     ui.Text1->setPlainText(line + ui.Text1->toPlainText());
     showCursor();
@@ -245,27 +251,27 @@ void frmWuZiQi::endInADraw()
 bool frmWuZiQi::askAgain(const QString &text, const QString &title, bool question)
 {
     const auto icon = question ? platform::MsgIcon::Question : platform::MsgIcon::Information;
-    return platform::msgBox(this, text, platform::MsgButtons::YesNo, icon, title) == platform::MsgResult::Yes;
+    const platform::MsgResult answer = services_.dialogs.message(this, {text, title, platform::MsgButtons::YesNo, icon});
+    return answer == platform::MsgResult::Yes;
 }
 
 QString frmWuZiQi::resultTitle() const { return toQString(T::ResultTitle).arg(playusername1); }
 
-// The game takes the stones back; the window tells when there is nothing to
-// take back and mends the board under the freed points.
+// The game takes the stones back within its allowance; the window tells
+// when there is nothing to take back and mends the board under the freed
+// points.
 void frmWuZiQi::backchess()
 {
     const gomoku::TakeBack undo = game_.takeBack();
     if (undo.result == gomoku::UndoResult::NothingToTakeBack) {
-        platform::msgBox(this, toQString(T::NothingToTakeBack), platform::MsgButtons::Ok, platform::MsgIcon::Question,
-                         toQString(T::Panel));
+        services_.dialogs.message(this, {toQString(T::NothingToTakeBack), toQString(T::Panel), platform::MsgButtons::Ok,
+                                         platform::MsgIcon::Question});
         return;
     }
     if (undo.result != gomoku::UndoResult::TookBack)
         return;
-    platform::beep();
-    ui.backpic->setAutoRedraw(true);
-    gomoku::redrawFreed(game_, undo.freed, *this);
-    ui.backpic->setAutoRedraw(false);
+    services_.beep.beep();
+    mendFreed(undo);
     showCursor();
 }
 
@@ -282,12 +288,12 @@ void frmWuZiQi::sysrefreshtimeTick()
     static CountText allowance(toQString(T::Allowance));
     static CountText remaining(toQString(T::Remaining));
     static CountText computerMove(toQString(T::ComputerLast));
-    ui.Label3->setText(steps(game_.totalstep));
+    ui.Label3->setText(steps(game_.moveCount()));
     if (game_.mode() == GameMode::Computer) {
-        const int left = game_.maytotalback - game_.havetotalback;
-        ui.Label6->setText(allowance(game_.maytotalback));
+        const int left = game_.undosLeft();
+        ui.Label6->setText(allowance(game_.undoAllowance()));
         ui.Label7->setText(remaining(left));
-        ui.Label9->setText(computerMove(game_.comlastx, game_.comlasty));
+        ui.Label9->setText(computerMove(game_.computerLast().x, game_.computerLast().y));
         backchessAction->setEnabled(left > 0);
         return;
     }
@@ -295,8 +301,6 @@ void frmWuZiQi::sysrefreshtimeTick()
     ui.Label7->setText(toQString(T::KeysHint));
     ui.Label8->clear();
     ui.Label8->hide();
-    // Undo is unlimited between two players.
-    game_.havetotalback = 0;
 }
 
 void frmWuZiQi::showTimeTick() { ui.Label15->setText(timeText()); }
@@ -311,5 +315,5 @@ QString frmWuZiQi::timeText() const
         f.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
         return f.trimmed();
     }();
-    return locale.toString(platform::clock().timeOfDay(), format);
+    return locale.toString(services_.clock.timeOfDay(), format);
 }

@@ -26,11 +26,11 @@ GomokuGame::Scores GomokuGame::lineScores(int r, int k) const
         for (const int sign : {1, -1}) {
             const int dr = sign * l.dr;
             const int dc = sign * l.dc;
-            const int16_t first = qipan[r + dr][k + dc];
+            const int16_t first = board_[r + dr][k + dc];
             if (first == Empty)
                 continue;
             int run = 1;
-            while (run < 4 && qipan[r + (run + 1) * dr][k + (run + 1) * dc] == first)
+            while (run < 4 && board_[r + (run + 1) * dr][k + (run + 1) * dc] == first)
                 ++run;
             (first == White ? white : black) += run;
         }
@@ -59,14 +59,14 @@ GomokuGame::Passes GomokuGame::scanBoth() const
         }
     };
     const auto visit = [&](int r, int k) {
-        if (qipan[r][k] != Empty)
+        if (board_[r][k] != Empty)
             return;
         const Scores s = lineScores(r, k);
         keep(best.attack, s.white, r, k);
         keep(best.defence, s.black, r, k);
     };
-    const int c = (MaxNum + 1) / 2;
-    for (int lo = c, hi = c; lo >= 1 && hi <= MaxNum; --lo, ++hi) {
+    const int c = (size_ + 1) / 2;
+    for (int lo = c, hi = c; lo >= 1 && hi <= size_; --lo, ++hi) {
         for (int k = lo; k <= hi; ++k) {
             if (k == lo || k == hi) {
                 for (int r = lo; r <= hi; ++r)

@@ -5,27 +5,35 @@
 
 namespace gomoku {
 
-void GomokuGame::newGame(int maxNum, GameMode mode)
+void GomokuGame::newGame(int size, GameMode mode)
 {
-    MaxNum = maxNum;
+    chosenSize_ = size;
+    chosenMode_ = mode;
+    size_ = size;
     mode_ = mode;
     turn_ = Turn::PlayerOne;
-    qipan = {};
-    totalstep = 0;
-    winneris = 0;
-    havetotalback = 0;
-    comlastx = -1;
-    comlasty = -1;
-    maytotalback = maytotalbacktmp;
+    board_ = {};
+    moveCount_ = 0;
+    winner_ = Empty;
+    undosUsed_ = 0;
+    computerLast_ = {-1, -1};
+    undoAllowance_ = UndoAllowance;
+}
+
+int16_t GomokuGame::stoneAt(int row, int col) const
+{
+    if (row < 0 || row >= GridSide || col < 0 || col >= GridSide)
+        return Empty;
+    return board_[row][col];
 }
 
 bool GomokuGame::recordMove(int row, int col, int16_t stone)
 {
-    if (!onBoard(row) || !onBoard(col) || totalstep >= HistorySize)
+    if (!onBoard(row) || !onBoard(col) || moveCount_ >= HistorySize)
         return false;
-    ++totalstep;
-    stephistory[totalstep - 1] = {static_cast<int16_t>(col), static_cast<int16_t>(row)};
-    qipan[row][col] = stone;
+    ++moveCount_;
+    history_[moveCount_ - 1] = {static_cast<int16_t>(col), static_cast<int16_t>(row)};
+    board_[row][col] = stone;
     return true;
 }
 
@@ -33,23 +41,22 @@ Move GomokuGame::play(int row, int col)
 {
     const PosXY pos{static_cast<int16_t>(col), static_cast<int16_t>(row)};
     if ((turn_ != Turn::PlayerOne && turn_ != Turn::PlayerTwo) || !onBoard(row) || !onBoard(col))
-        return {MoveResult::Refused, pos};
-    if (qipan[row][col] != Empty)
-        return {MoveResult::Occupied, pos};
+        return {MoveResult::Refused, pos, Empty, moveCount_};
+    if (board_[row][col] != Empty)
+        return {MoveResult::Occupied, pos, Empty, moveCount_};
     return finishMove(row, col, turn_ == Turn::PlayerOne ? Black : White);
 }
 
 Move GomokuGame::computerMove()
 {
     if (turn_ != Turn::Computer)
-        return {};
+        return {MoveResult::Refused, {}, Empty, moveCount_};
     const std::optional<PosXY> choice = computerChoice();
     if (!choice) { // a full board, which the last stone already ended
         turn_ = Turn::Nobody;
-        return {MoveResult::Draw};
+        return {MoveResult::Draw, {}, Empty, moveCount_};
     }
-    comlastx = choice->x;
-    comlasty = choice->y;
+    computerLast_ = *choice;
     return finishMove(choice->y, choice->x, White);
 }
 
@@ -58,15 +65,18 @@ Move GomokuGame::finishMove(int row, int col, int16_t stone)
 {
     const PosXY pos{static_cast<int16_t>(col), static_cast<int16_t>(row)};
     if (!recordMove(row, col, stone))
-        return {MoveResult::Refused, pos};
-    if (totalstep > 4 && IsShengLi(row, col) == stone)
-        return {MoveResult::Won, pos, stone};
+        return {MoveResult::Refused, pos, Empty, moveCount_};
+    if (moveCount_ > 4) {
+        winner_ = isWin(row, col) ? stone : Empty;
+        if (winner_ != Empty)
+            return {MoveResult::Won, pos, stone, moveCount_};
+    }
     if (boardFull()) {
         turn_ = Turn::Nobody;
-        return {MoveResult::Draw, pos, stone};
+        return {MoveResult::Draw, pos, stone, moveCount_};
     }
     turn_ = nextTurn();
-    return {MoveResult::Placed, pos, stone};
+    return {MoveResult::Placed, pos, stone, moveCount_};
 }
 
 Turn GomokuGame::nextTurn() const
@@ -76,7 +86,7 @@ Turn GomokuGame::nextTurn() const
     return mode_ == GameMode::Computer ? Turn::Computer : Turn::PlayerTwo;
 }
 
-int16_t GomokuGame::IsShengLi(int qpHang, int qpLie)
+bool GomokuGame::isWin(int row, int col) const
 {
     struct Line {
         int dr, dc;
@@ -84,18 +94,17 @@ int16_t GomokuGame::IsShengLi(int qpHang, int qpLie)
     // Each line's first direction; the second is its opposite.
     static constexpr std::array<Line, 4> lines{{{0, 1}, {-1, 0}, {1, 1}, {-1, 1}}};
 
-    winneris = 0;
-    if (qpHang < 0 || qpHang >= GridSide || qpLie < 0 || qpLie >= GridSide)
-        return 0;
-    const int16_t s = qipan[qpHang][qpLie];
+    const int16_t s = stoneAt(row, col);
+    if (s == Empty)
+        return false;
     const auto walk = [&](int dr, int dc) {
         int count = 0;
-        int r = qpHang;
-        int c = qpLie;
+        int r = row;
+        int c = col;
         for (int step = 0; step < 4; ++step) {
             r += dr;
             c += dc;
-            if (r < 0 || r >= GridSide || c < 0 || c >= GridSide || qipan[r][c] != s)
+            if (r < 0 || r >= GridSide || c < 0 || c >= GridSide || board_[r][c] != s)
                 break;
             if ((dr != 0 && !onBoard(r)) || (dc != 0 && !onBoard(c)))
                 break;
@@ -103,48 +112,30 @@ int16_t GomokuGame::IsShengLi(int qpHang, int qpLie)
         }
         return count;
     };
-    for (const Line &l : lines) {
-        if (walk(l.dr, l.dc) + walk(-l.dr, -l.dc) > 3) {
-            winneris = s == White ? White : Black;
-            return winneris;
-        }
-    }
-    return 0;
+    for (const Line &l : lines)
+        if (walk(l.dr, l.dc) + walk(-l.dr, -l.dc) > 3)
+            return true;
+    return false;
 }
 
 TakeBack GomokuGame::takeBack()
 {
     if (turn_ != Turn::PlayerOne && mode_ != GameMode::TwoPlayers)
         return {UndoResult::NotYourTurn};
-    if (maytotalback - havetotalback <= 0)
+    // Between two players the allowance never runs out.
+    if (mode_ == GameMode::Computer && undosLeft() <= 0)
         return {UndoResult::AllowanceUsed};
-    if (totalstep < 2)
+    if (moveCount_ < 2)
         return {UndoResult::NothingToTakeBack};
-    TakeBack undo{UndoResult::TookBack, {stephistory[totalstep - 1], stephistory[totalstep - 2]}};
+    TakeBack undo{UndoResult::TookBack, {history_[moveCount_ - 1], history_[moveCount_ - 2]}};
     for (const PosXY p : undo.freed)
-        qipan[p.y][p.x] = Empty;
-    stephistory[totalstep - 1] = {};
-    stephistory[totalstep - 2] = {};
-    totalstep -= 2;
-    ++havetotalback;
+        board_[p.y][p.x] = Empty;
+    history_[moveCount_ - 1] = {};
+    history_[moveCount_ - 2] = {};
+    moveCount_ -= 2;
+    if (mode_ == GameMode::Computer)
+        ++undosUsed_;
     return undo;
-}
-
-void redrawFreed(const GomokuGame &game, const std::array<PosXY, 2> &freed, BoardActions &view)
-{
-    const int r = game.chessrad;
-    std::array<TwipsPoint, 2> at{};
-    for (std::size_t i = 0; i < freed.size(); ++i) {
-        at[i] = game.pointOf(freed[i]);
-        view.eraseStone(at[i], r);
-    }
-    for (const TwipsPoint p : at) {
-        view.drawLine({p.x, p.y - r}, {p.x, p.y + r}, Silver);
-        view.drawLine({p.x - r, p.y}, {p.x + r, p.y}, Silver);
-    }
-    for (const TwipsPoint p : at)
-        for (const TwipsPoint q : {TwipsPoint{p.x, p.y - r}, {p.x, p.y + r}, {p.x - r, p.y}, {p.x + r, p.y}})
-            view.setPoint(q, Silver);
 }
 
 } // namespace gomoku

@@ -16,10 +16,10 @@ struct Fixture {
     std::optional<gomoku::PosXY> marked;
 };
 
-inline Fixture boardFrom(int size, const QStringList &rows)
+inline Fixture boardFrom(int size, const QStringList &rows, gomoku::GameMode mode = gomoku::GameMode::Computer)
 {
     Fixture f;
-    f.game.newGame(size);
+    f.game.newGame(size, mode);
     for (int r = 0; r < rows.size(); ++r) {
         const QString &line = rows.at(r);
         for (int c = 0; c < line.size(); ++c) {

@@ -16,8 +16,6 @@ private slots:
 
     void fullBoardIsADraw_data();
     void fullBoardIsADraw();
-    void geometry_data();
-    void geometry();
 };
 
 void TestRules::winTest_data()
@@ -78,22 +76,18 @@ void TestRules::winTest()
     QFETCH(int, result);
     Fixture f = boardFrom(size, rows);
     QVERIFY(f.marked);
-    QCOMPARE(f.game.IsShengLi(f.marked->y, f.marked->x), int16_t(result));
-    QCOMPARE(f.game.winneris, int16_t(result));
+    QCOMPARE(f.game.isWin(f.marked->y, f.marked->x), result != 0);
 }
 
-// The callers pass positions 1..MaxNum, but positions 0 and 20 are admitted:
-// a walk from there must stop at the array's edge (the sanitiser build reads
-// any step beyond it).
+// The callers pass positions 1..size(), but positions 0 and 20 are
+// admitted: they hold no stone and win nothing, and a walk from there must
+// stop at the array's edge (the sanitiser build reads any step beyond it).
 void TestRules::borderPositionsStayInsideTheArray()
 {
     Fixture f = boardFrom(19, {"XXXX", "X", "X", "X"});
-    const GomokuGame::Board before = f.game.qipan;
-    for (const auto &[r, c] : {std::pair{0, 0}, {0, 20}, {20, 0}, {20, 20}, {0, 10}, {10, 20}}) {
-        const int16_t result = f.game.IsShengLi(r, c);
-        QCOMPARE(f.game.winneris, result);
-    }
-    QCOMPARE(f.game.qipan, before);
+    for (const auto &[r, c] : {std::pair{0, 0}, {0, 20}, {20, 0}, {20, 20}, {0, 10}, {10, 20}})
+        QVERIFY(!f.game.isWin(r, c));
+    QVERIFY(!f.game.isWin(1, 1));
 }
 
 // A board filled without five in a row; the game ends as a draw when the
@@ -116,7 +110,7 @@ void TestRules::fullBoardIsADraw()
             if (r == size && c == size)
                 continue;
             QVERIFY(g.recordMove(r, c, colour(r, c)));
-            QCOMPARE(g.IsShengLi(r, c), int16_t(0));
+            QVERIFY(!g.isWin(r, c));
         }
     }
     QVERIFY(!g.boardFull());
@@ -125,46 +119,15 @@ void TestRules::fullBoardIsADraw()
     QVERIFY(g.recordMove(size, size, colour(size, size)));
     QVERIFY(g.boardFull());
     QCOMPARE(g.computerChoice(), std::nullopt);
-    QCOMPARE(g.totalstep, int16_t(size * size));
-    QCOMPARE(g.stephistory[size * size - 1], (gomoku::PosXY{int16_t(size), int16_t(size)}));
+    QCOMPARE(g.moveCount(), int16_t(size * size));
+    QCOMPARE(g.history()[size * size - 1], (gomoku::PosXY{int16_t(size), int16_t(size)}));
 
     if (size == gomoku::MaxBoard) {
-        const auto history = g.stephistory;
+        const GomokuGame::History history = g.history();
         QVERIFY(!g.recordMove(1, 1, gomoku::White));
-        QCOMPARE(g.totalstep, int16_t(size * size));
-        QCOMPARE(g.stephistory, history);
+        QCOMPARE(g.moveCount(), int16_t(size * size));
+        QCOMPARE(g.history(), history);
     }
-}
-
-void TestRules::geometry_data()
-{
-    QTest::addColumn<int>("screenPixels");
-    QTest::addColumn<int>("size");
-    QTest::addColumn<int>("baseLegth");
-    QTest::addColumn<int>("subWidth");
-    QTest::addColumn<int>("chessrad");
-    QTest::newRow("768 high, 19 x 19") << 768 << 19 << 6908 << 329 << 123;
-    QTest::newRow("768 high, 15 x 15") << 768 << 15 << 6912 << 407 << 153;
-    QTest::newRow("1080 high, 17 x 17") << 1080 << 17 << 9720 << 512 << 192;
-    // 0.6 of the height is beyond 16 bits in twips.
-    QTest::newRow("4320 high, 19 x 19") << 4320 << 19 << 38874 << 1851 << 694;
-}
-
-void TestRules::geometry()
-{
-    QFETCH(int, screenPixels);
-    QFETCH(int, size);
-    QFETCH(int, baseLegth);
-    QFETCH(int, subWidth);
-    QFETCH(int, chessrad);
-    GomokuGame g;
-    g.newGame(size);
-    QCOMPARE(GomokuGame::boardSide(screenPixels * 15.0, size), baseLegth);
-    g.setBaseLength(baseLegth);
-    QCOMPARE(g.subWidth, subWidth);
-    QCOMPARE(g.chessrad, chessrad);
-    QCOMPARE(g.pointOf(1, 1), (gomoku::TwipsPoint{2 * subWidth, 2 * subWidth}));
-    QCOMPARE(g.pointOf(size, 1), (gomoku::TwipsPoint{2 * subWidth, (size + 1) * subWidth}));
 }
 
 QTEST_GUILESS_MAIN(TestRules)

@@ -44,6 +44,7 @@ private slots:
     void moves_data();
     void moves();
     void newGameGivesPlayerOneTheTurn();
+    void choiceWaitsForTheNextGame();
 };
 
 // Each row sets up a board, then makes its moves in order: "row,col" is a
@@ -102,17 +103,11 @@ void TestTurns::moves()
     QFETCH(QList<Turn>, turns);
     QFETCH(int, markedStone);
 
-    Fixture f = boardFrom(board.size() > 15 ? 19 : 15, board);
+    Fixture f = boardFrom(board.size() > 15 ? 19 : 15, board, mode);
     gomoku::GomokuGame &g = f.game;
-    // The fixture's stones stay; only the mode and the turn are new.
-    const gomoku::GomokuGame::Board stones = g.qipan;
-    const int16_t count = g.totalstep;
-    g.newGame(g.MaxNum, mode);
-    g.qipan = stones;
-    g.totalstep = count;
 
     for (int i = 0; i < moves.size(); ++i) {
-        const int16_t before = g.totalstep;
+        const int16_t before = g.moveCount();
         const Turn mover = g.turn();
         gomoku::Move m;
         if (moves[i] == u"C") {
@@ -126,18 +121,20 @@ void TestTurns::moves()
         QCOMPARE(g.turn(), turns[i]);
         const bool placed = want == MoveResult::Placed || want == MoveResult::Won
             || (want == MoveResult::Draw && m.stone != gomoku::Empty);
-        QCOMPARE(g.totalstep, int16_t(before + (placed ? 1 : 0)));
+        QCOMPARE(g.moveCount(), int16_t(before + (placed ? 1 : 0)));
+        QCOMPARE(m.count, g.moveCount());
         if (!placed)
             continue;
         QCOMPARE(m.stone, mover == Turn::PlayerOne ? gomoku::Black : gomoku::White);
-        QCOMPARE(g.qipan[m.pos.y][m.pos.x], m.stone);
-        QCOMPARE(g.stephistory[g.totalstep - 1], m.pos);
-        QCOMPARE(g.winneris, want == MoveResult::Won ? m.stone : int16_t(0));
+        QCOMPARE(g.stoneAt(m.pos.y, m.pos.x), m.stone);
+        QCOMPARE(g.history()[g.moveCount() - 1], m.pos);
+        if (g.moveCount() > 4)
+            QCOMPARE(g.winner(), want == MoveResult::Won ? m.stone : int16_t(0));
         if (mover == Turn::Computer)
-            QCOMPARE((gomoku::PosXY{g.comlastx, g.comlasty}), m.pos);
+            QCOMPARE(g.computerLast(), m.pos);
     }
     if (f.marked)
-        QCOMPARE(int(g.qipan[f.marked->y][f.marked->x]), markedStone);
+        QCOMPARE(int(g.stoneAt(f.marked->y, f.marked->x)), markedStone);
 }
 
 void TestTurns::newGameGivesPlayerOneTheTurn()
@@ -149,9 +146,32 @@ void TestTurns::newGameGivesPlayerOneTheTurn()
     g.newGame(17, GameMode::Computer);
     QCOMPARE(g.turn(), Turn::PlayerOne);
     QCOMPARE(g.mode(), GameMode::Computer);
-    QCOMPARE(g.totalstep, int16_t(0));
+    QCOMPARE(g.moveCount(), int16_t(0));
+    QCOMPARE(g.computerLast(), (gomoku::PosXY{-1, -1}));
     QCOMPARE(g.play(9, 9).result, MoveResult::Placed);
     QCOMPARE(g.turn(), Turn::Computer);
+}
+
+// A size or mode chosen during a game applies from the next new game on.
+void TestTurns::choiceWaitsForTheNextGame()
+{
+    gomoku::GomokuGame g;
+    QCOMPARE(g.size(), gomoku::MaxBoard);
+    g.newGame(15, GameMode::TwoPlayers);
+    QCOMPARE(g.play(8, 8).result, MoveResult::Placed);
+    g.chooseSize(17);
+    g.chooseMode(GameMode::Computer);
+    QCOMPARE(g.size(), 15);
+    QCOMPARE(g.mode(), GameMode::TwoPlayers);
+    QCOMPARE(g.play(8, 9).result, MoveResult::Placed);
+    g.newGame();
+    QCOMPARE(g.size(), 17);
+    QCOMPARE(g.mode(), GameMode::Computer);
+    QCOMPARE(g.moveCount(), int16_t(0));
+    g.chooseSize(19);
+    g.newGame();
+    QCOMPARE(g.size(), 19);
+    QCOMPARE(g.mode(), GameMode::Computer);
 }
 
 QTEST_GUILESS_MAIN(TestTurns)

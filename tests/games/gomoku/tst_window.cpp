@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Tovu
 
 #include "fonts.h"
-#include "recordingbeeps.h"
-#include "scriptedclock.h"
 #include "topmost.h"
 #include "windowtitle.h"
 #include "windowdriver.h"
@@ -40,8 +38,6 @@ void preset(frmWuZiQi &w, std::initializer_list<std::pair<int, int>> stones, int
 // A box runs the event loop while it is open, so the timers tick behind it.
 class TickingDialogs final : public platform::DialogService {
 public:
-    TickingDialogs() { platform::setDialogService(this); }
-    ~TickingDialogs() override { platform::setDialogService(nullptr); }
     std::function<void()> whileOpen;
     int opened = 0;
     MsgResult message(QWidget *, const platform::MessageBoxRequest &) override
@@ -67,6 +63,7 @@ private slots:
     void keyboardCursorStaysOnTheBoard();
     void mouseInTheMarginsStaysOnTheBoard();
     void pressRightAfterASmallerBoard();
+    void stoneLandsWhereThePressIs();
     void results_data();
     void results();
     void sizeMenuStartsANewGame();
@@ -83,13 +80,12 @@ private slots:
 
 void TestWindow::firstGameAgainstTheComputer()
 {
-    ScriptedDialogs dialogs;
-    ScriptedClock clock(QTime(9, 5, 7));
-    frmWuZiQi w;
+    ScriptedServices s;
+    frmWuZiQi w(s.services);
     w.showModeless();
     WindowDriver d{w};
 
-    QCOMPARE(w.game().MaxNum, 19);
+    QCOMPARE(w.game().size(), 19);
     QCOMPARE(w.gameMode(), GameMode::Computer);
     QVERIFY(d.action("size19")->isChecked());
     QVERIFY(!d.action("size17")->isChecked() && !d.action("size15")->isChecked());
@@ -99,7 +95,7 @@ void TestWindow::firstGameAgainstTheComputer()
     QCOMPARE(visibleLabels(w, "lieLabel1"), 19);
     QVERIFY(platform::wantsTopmost(&w));
     QCOMPARE(platform::plainWindowTitle(&w), QStringLiteral("五子棋"));
-    QCOMPARE(dialogs.count(), 0);
+    QCOMPARE(s.dialogs.count(), 0);
 
     w.sysrefreshtimeTick();
     QCOMPARE(d.text("Label9"), QStringLiteral("计算机上一步棋是(-1,-1)！"));
@@ -108,9 +104,9 @@ void TestWindow::firstGameAgainstTheComputer()
 
     // Each press places black, and white answers before the handler returns.
     d.click(10, 10);
-    QCOMPARE(w.game().qipan[10][10], gomoku::Black);
-    QCOMPARE(w.game().qipan[9][9], gomoku::White);
-    QCOMPARE(w.game().totalstep, int16_t(2));
+    QCOMPARE(w.game().stoneAt(10, 10), gomoku::Black);
+    QCOMPARE(w.game().stoneAt(9, 9), gomoku::White);
+    QCOMPARE(w.game().moveCount(), int16_t(2));
     QCOMPARE(d.stoneAt(10, 10), QColor(Qt::black));
     QCOMPARE(d.stoneAt(9, 9), QColor(Qt::white));
     QCOMPARE(d.text("messagetext"), QStringLiteral("轮到您下棋子了，请选择位置落子吧！要考虑好哟！"));
@@ -122,16 +118,16 @@ void TestWindow::firstGameAgainstTheComputer()
     QVERIFY(w.playerOneToMove());
 
     d.click(12, 4);
-    QCOMPARE(w.game().qipan[12][4], gomoku::Black);
-    QCOMPARE(w.game().totalstep, int16_t(4));
+    QCOMPARE(w.game().stoneAt(12, 4), gomoku::Black);
+    QCOMPARE(w.game().moveCount(), int16_t(4));
 }
 
 // The blinking ring is drawn on the screen only: the board's image keeps
 // the grid and the stones alone.
 void TestWindow::cursorRingIsDrawnOnTheScreenOnly()
 {
-    ScriptedDialogs dialogs;
-    frmWuZiQi w;
+    ScriptedServices s;
+    frmWuZiQi w(s.services);
     w.showModeless();
     WindowDriver d{w};
     const QImage board = d.pic()->image();
@@ -139,7 +135,7 @@ void TestWindow::cursorRingIsDrawnOnTheScreenOnly()
     const QImage shown = d.pic()->screenImage();
     QCOMPARE(d.pic()->image(), board);
     const QPoint centre = d.pixelOf(8, 8) - d.pixelOfTwips(0, 0);
-    const int reach = platform::px(w.game().chessrad) + 1;
+    const int reach = platform::px(w.geometry().stoneRadius()) + 1;
     int changed = 0;
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
@@ -158,62 +154,67 @@ void TestWindow::cursorRingIsDrawnOnTheScreenOnly()
 
 void TestWindow::occupiedPointIsRefused()
 {
-    ScriptedDialogs dialogs;
-    frmWuZiQi w;
+    ScriptedServices s;
+    frmWuZiQi w(s.services);
     w.showModeless();
     WindowDriver d{w};
     d.click(10, 10);
     for (const auto &[row, col] : {std::pair{10, 10}, {9, 9}}) {
-        RecordingBeeps beeps;
+        s.beeps.count = 0;
         d.click(row, col);
         QCOMPARE(d.text("messagetext"), QStringLiteral("对不起，该位置已有棋子，请换个位置下子！"));
-        QCOMPARE(beeps.count, 1);
-        QCOMPARE(w.game().totalstep, int16_t(2));
+        QCOMPARE(s.beeps.count, 1);
+        QCOMPARE(w.game().moveCount(), int16_t(2));
         QVERIFY(w.playerOneToMove());
     }
     // Another button places nothing.
     d.hover(3, 3);
     QTest::mouseClick(d.pic(), Qt::RightButton, {}, d.pixelOf(3, 3));
-    QCOMPARE(w.game().totalstep, int16_t(2));
+    QCOMPARE(w.game().moveCount(), int16_t(2));
 }
 
+// The boxes, the bell and the clock are the ones the window was given, not
+// those installed for the whole program.
 void TestWindow::twoPlayerGameWithKeys()
 {
-    ScriptedDialogs dialogs;
-    frmWuZiQi w;
+    ScriptedServices s;
+    ScriptedDialogs otherDialogs;
+    RecordingBeeps otherBeeps;
+    ScriptedClock otherClock(QTime(23, 0, 0));
+    frmWuZiQi w(s.services);
     w.showModeless();
     WindowDriver d{w};
-    dialogs.answer(QStringLiteral("<b>x</b>"));
-    dialogs.answer(QStringLiteral("Bob"));
+    s.dialogs.answer(QStringLiteral("<b>x</b>"));
+    s.dialogs.answer(QStringLiteral("Bob"));
     d.trigger("model2game");
-    QCOMPARE(dialogs.count(), 2);
-    QCOMPARE(dialogs.shown()[0].text, QStringLiteral("请输入玩者一的尊姓大名："));
-    QCOMPARE(dialogs.shown()[0].title, QString());
-    QCOMPARE(dialogs.shown()[0].defaultText, QStringLiteral("Player1"));
-    QCOMPARE(dialogs.shown()[1].text, QStringLiteral("请输入玩者二的尊姓大名："));
-    QCOMPARE(dialogs.shown()[1].defaultText, QStringLiteral("Player2"));
+    QCOMPARE(s.dialogs.count(), 2);
+    QCOMPARE(s.dialogs.shown()[0].text, QStringLiteral("请输入玩者一的尊姓大名："));
+    QCOMPARE(s.dialogs.shown()[0].title, QString());
+    QCOMPARE(s.dialogs.shown()[0].defaultText, QStringLiteral("Player1"));
+    QCOMPARE(s.dialogs.shown()[1].text, QStringLiteral("请输入玩者二的尊姓大名："));
+    QCOMPARE(s.dialogs.shown()[1].defaultText, QStringLiteral("Player2"));
     QCOMPARE(d.text("Label19"), QStringLiteral("两人对垒"));
     QCOMPARE(d.text("Label18"), QStringLiteral("<b>x</b> VS Bob"));
     QCOMPARE(d.label("Label18")->textFormat(), Qt::PlainText);
 
     d.click(10, 10);
-    QCOMPARE(w.game().qipan[10][10], gomoku::Black);
-    QCOMPARE(w.game().totalstep, int16_t(1));
+    QCOMPARE(w.game().stoneAt(10, 10), gomoku::Black);
+    QCOMPARE(w.game().moveCount(), int16_t(1));
     QCOMPARE(d.text("messagetext"), QStringLiteral("轮到Bob下子!"));
     QVERIFY(w.playerTwoToMove());
 
     d.click(5, 5); // the mouse is player one's
-    QCOMPARE(w.game().totalstep, int16_t(1));
+    QCOMPARE(w.game().moveCount(), int16_t(1));
 
-    RecordingBeeps beeps;
+    s.beeps.count = 0;
     d.keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Down});
     QCOMPARE(w.cursor(), (gomoku::PosXY{12, 11}));
     w.user2posTimeTick();
     QCOMPARE(w.findChild<QLineEdit *>("Text3")->text(), QStringLiteral("12"));
     QCOMPARE(w.findChild<QLineEdit *>("Text4")->text(), QStringLiteral("11"));
     d.keys({Qt::Key_Return});
-    QCOMPARE(beeps.count, 4);
-    QCOMPARE(w.game().qipan[11][12], gomoku::White);
+    QCOMPARE(s.beeps.count, 4);
+    QCOMPARE(w.game().stoneAt(11, 12), gomoku::White);
     QCOMPARE(d.stoneAt(11, 12), QColor(Qt::white));
     QCOMPARE(d.text("messagetext"), QStringLiteral("轮到<b>x</b>下棋子了，请选择位置落子吧！"));
     QCOMPARE(d.text("Label9"), QStringLiteral("上一步棋是(12,11)！"));
@@ -230,13 +231,16 @@ void TestWindow::twoPlayerGameWithKeys()
     d.keys({Qt::Key_Enter});
     QCOMPARE(d.text("messagetext"), QStringLiteral("对不起，该位置已有棋子，请换个位置下子！"));
     QVERIFY(w.playerTwoToMove());
-    QCOMPARE(w.game().totalstep, int16_t(3));
+    QCOMPARE(w.game().moveCount(), int16_t(3));
+    QCOMPARE(d.text("Label14"), QStringLiteral("09:05:07"));
+    QCOMPARE(otherDialogs.count(), 0);
+    QCOMPARE(otherBeeps.count, 0);
 }
 
 void TestWindow::keyboardCursorStaysOnTheBoard()
 {
-    ScriptedDialogs dialogs;
-    frmWuZiQi w;
+    ScriptedServices s;
+    frmWuZiQi w(s.services);
     w.showModeless();
     WindowDriver d{w};
     d.trigger("size15");
@@ -245,19 +249,19 @@ void TestWindow::keyboardCursorStaysOnTheBoard()
     d.keys({Qt::Key_Left, Qt::Key_Up, Qt::Key_Left, Qt::Key_Up});
     QCOMPARE(w.cursor(), (gomoku::PosXY{1, 1}));
     d.keys({Qt::Key_Right, Qt::Key_Return});
-    QCOMPARE(w.game().qipan[1][2], gomoku::White);
+    QCOMPARE(w.game().stoneAt(1, 2), gomoku::White);
 
     d.click(15, 15);
     d.keys({Qt::Key_Right, Qt::Key_Down, Qt::Key_Down});
     QCOMPARE(w.cursor(), (gomoku::PosXY{15, 15}));
     d.keys({Qt::Key_Up, Qt::Key_Return});
-    QCOMPARE(w.game().qipan[14][15], gomoku::White);
+    QCOMPARE(w.game().stoneAt(14, 15), gomoku::White);
 }
 
 void TestWindow::mouseInTheMarginsStaysOnTheBoard()
 {
-    ScriptedDialogs dialogs;
-    frmWuZiQi w;
+    ScriptedServices s;
+    frmWuZiQi w(s.services);
     w.showModeless();
     WindowDriver d{w};
     const auto at = [&](QPoint p) {
@@ -275,8 +279,8 @@ void TestWindow::mouseInTheMarginsStaysOnTheBoard()
 // smaller board still plays on that board, and the computer answers.
 void TestWindow::pressRightAfterASmallerBoard()
 {
-    ScriptedDialogs dialogs;
-    frmWuZiQi w;
+    ScriptedServices s;
+    frmWuZiQi w(s.services);
     w.showModeless();
     WindowDriver d{w};
     d.hover(19, 19);
@@ -284,9 +288,43 @@ void TestWindow::pressRightAfterASmallerBoard()
     d.trigger("size15");
     QCOMPARE(w.cursor(), (gomoku::PosXY{15, 15}));
     d.clickHere(15, 15);
-    QCOMPARE(w.game().qipan[15][15], gomoku::Black);
-    QCOMPARE(w.game().totalstep, int16_t(2));
+    QCOMPARE(w.game().stoneAt(15, 15), gomoku::Black);
+    QCOMPARE(w.game().moveCount(), int16_t(2));
     QVERIFY(w.playerOneToMove());
+}
+
+// The stone goes where the player pressed, even when the cursor ring has not
+// yet followed the mouse there: a quick move and click, or the first click
+// of a game before any tick.
+void TestWindow::stoneLandsWhereThePressIs()
+{
+    ScriptedServices s;
+    frmWuZiQi w(s.services);
+    w.showModeless();
+    WindowDriver d{w};
+    QTest::mouseClick(d.pic(), Qt::LeftButton, {}, d.pixelOf(10, 10));
+    QCOMPARE(w.game().stoneAt(10, 10), gomoku::Black);
+    QCOMPARE(w.game().stoneAt(1, 1), gomoku::Empty);
+
+    d.hover(5, 15);
+    QTest::mouseMove(d.pic(), d.pixelOf(15, 5));
+    QTest::mouseClick(d.pic(), Qt::LeftButton, {}, d.pixelOf(15, 5));
+    QCOMPARE(w.game().stoneAt(15, 5), gomoku::Black);
+    QCOMPARE(w.game().stoneAt(5, 15), gomoku::Empty);
+    QCOMPARE(w.game().moveCount(), int16_t(4));
+    QCOMPARE(w.findChild<QLineEdit *>("Text3")->text(), QStringLiteral("5"));
+    QCOMPARE(w.findChild<QLineEdit *>("Text4")->text(), QStringLiteral("15"));
+
+    // The ring follows on the next tick: no silver of it is left at its old point.
+    w.posTimeTick();
+    const QPoint old = d.pixelOf(5, 15) - d.pixelOfTwips(0, 0);
+    const int reach = platform::px(w.geometry().stoneRadius()) + 1;
+    const QImage board = d.pic()->image();
+    const QImage shown = d.pic()->screenImage();
+    for (int y = old.y() - reach; y <= old.y() + reach; ++y)
+        for (int x = old.x() - reach; x <= old.x() + reach; ++x)
+            if (board.pixelColor(x, y) == Grey)
+                QCOMPARE(shown.pixelColor(x, y), Grey);
 }
 
 void TestWindow::results_data()
@@ -321,17 +359,17 @@ void TestWindow::results()
     QFETCH(QString, title);
     QFETCH(int, icon);
 
-    ScriptedDialogs dialogs;
-    frmWuZiQi w;
+    ScriptedServices s;
+    frmWuZiQi w(s.services);
     WindowDriver d{w};
     // Player one's name carries into games against the computer.
-    dialogs.answer(QStringLiteral("Ann"));
-    dialogs.answer(QStringLiteral("Bob"));
+    s.dialogs.answer(QStringLiteral("Ann"));
+    s.dialogs.answer(QStringLiteral("Bob"));
     w.showModeless();
     d.trigger("model2game");
     if (winner != 2)
         d.trigger("model1game");
-    dialogs.clear();
+    s.dialogs.clear();
 
     const auto blackFour = {std::pair{10, 6}, {10, 7}, {10, 8}, {10, 9}};
     const auto whiteFour = {std::pair{18, 14}, {18, 15}, {18, 16}, {18, 17}};
@@ -339,7 +377,7 @@ void TestWindow::results()
            gomoku::Black);
     preset(w, winner == 0 ? std::initializer_list<std::pair<int, int>>{{3, 1}, {3, 3}, {3, 5}, {3, 7}} : whiteFour,
            gomoku::White);
-    dialogs.answer(MsgResult(answer));
+    s.dialogs.answer(MsgResult(answer));
     if (winner == 0) {
         d.click(10, 10);
     } else {
@@ -349,8 +387,8 @@ void TestWindow::results()
     }
 
     // Yes to player two's win asks for both names again.
-    QCOMPARE(dialogs.count(), winner == 2 && answer == int(MsgResult::Yes) ? 3 : 1);
-    const ShownBox &box = dialogs.shown().first();
+    QCOMPARE(s.dialogs.count(), winner == 2 && answer == int(MsgResult::Yes) ? 3 : 1);
+    const ShownBox &box = s.dialogs.shown().first();
     QCOMPARE(box.text, text);
     QCOMPARE(box.title, title);
     QCOMPARE(box.buttons, platform::MsgButtons::YesNo);
@@ -363,22 +401,22 @@ void TestWindow::results()
     QVERIFY(w.isVisible());
     QVERIFY(w.playerOneToMove());
     if (winner != 0) {
-        QCOMPARE(w.game().totalstep, int16_t(0));
+        QCOMPARE(w.game().moveCount(), int16_t(0));
         return;
     }
     // Play may go on from the finished position; the cursor still stands
     // on the winning stone.
-    QCOMPARE(w.game().totalstep, int16_t(9));
+    QCOMPARE(w.game().moveCount(), int16_t(9));
     d.clickHere(10, 10);
     QCOMPARE(d.text("messagetext"), QStringLiteral("对不起，该位置已有棋子，请换个位置下子！"));
     d.click(5, 12);
-    QCOMPARE(w.game().totalstep, int16_t(11));
+    QCOMPARE(w.game().moveCount(), int16_t(11));
 }
 
 void TestWindow::sizeMenuStartsANewGame()
 {
-    ScriptedDialogs dialogs;
-    frmWuZiQi w;
+    ScriptedServices s;
+    frmWuZiQi w(s.services);
     w.showModeless();
     WindowDriver d{w};
     const QPoint star = d.pixelOf(4, 4) - d.pixelOfTwips(0, 0) + QPoint(1, 1);
@@ -386,10 +424,10 @@ void TestWindow::sizeMenuStartsANewGame()
     d.click(10, 10);
 
     d.trigger("size15");
-    QCOMPARE(dialogs.count(), 0);
-    QCOMPARE(w.game().MaxNum, 15);
-    QCOMPARE(w.game().totalstep, int16_t(0));
-    QCOMPARE(w.game().qipan, gomoku::GomokuGame::Board{});
+    QCOMPARE(s.dialogs.count(), 0);
+    QCOMPARE(w.game().size(), 15);
+    QCOMPARE(w.game().moveCount(), int16_t(0));
+    QCOMPARE(w.game().board(), gomoku::GomokuGame::Board{});
     QVERIFY(d.action("size15")->isChecked());
     QVERIFY(!d.action("size17")->isChecked() && !d.action("size19")->isChecked());
     QCOMPARE(visibleLabels(w, "henLabel1"), 15);
@@ -412,13 +450,13 @@ void TestWindow::sizeMenuStartsANewGame()
 
 void TestWindow::reopeningKeepsSizeModeAndNames()
 {
-    ScriptedDialogs dialogs;
-    frmWuZiQi w;
+    ScriptedServices s;
+    frmWuZiQi w(s.services);
     WindowDriver d{w};
     w.showModeless();
     d.trigger("size15");
-    dialogs.answer(QStringLiteral("Ann"));
-    dialogs.answer(QStringLiteral("Ben"));
+    s.dialogs.answer(QStringLiteral("Ann"));
+    s.dialogs.answer(QStringLiteral("Ben"));
     d.trigger("model2game");
     w.sysrefreshtimeTick();
     QVERIFY(!d.label("Label8")->isVisibleTo(&w));
@@ -427,18 +465,18 @@ void TestWindow::reopeningKeepsSizeModeAndNames()
     QVERIFY(!w.isVisible());
     QVERIFY(!w.isLoaded());
 
-    dialogs.clear();
-    dialogs.answer(QStringLiteral("Cid"));
-    dialogs.answerCancel();
+    s.dialogs.clear();
+    s.dialogs.answer(QStringLiteral("Cid"));
+    s.dialogs.answerCancel();
     w.showModeless();
-    QCOMPARE(w.game().MaxNum, 15);
+    QCOMPARE(w.game().size(), 15);
     QCOMPARE(w.gameMode(), GameMode::TwoPlayers);
     QVERIFY(d.action("size15")->isChecked() && !d.action("size19")->isChecked());
     QVERIFY(d.action("model2game")->isChecked() && !d.action("model1game")->isChecked());
     QCOMPARE(visibleLabels(w, "henLabel1"), 15);
-    QCOMPARE(dialogs.count(), 2);
-    QCOMPARE(dialogs.shown()[0].defaultText, QStringLiteral("Player1"));
-    QCOMPARE(dialogs.shown()[1].defaultText, QStringLiteral("Player2"));
+    QCOMPARE(s.dialogs.count(), 2);
+    QCOMPARE(s.dialogs.shown()[0].defaultText, QStringLiteral("Player1"));
+    QCOMPARE(s.dialogs.shown()[1].defaultText, QStringLiteral("Player2"));
     QCOMPARE(d.text("Label18"), QStringLiteral("Cid VS Player2"));
     QCOMPARE(d.text("Label19"), QStringLiteral("两人对垒"));
     // The controls are back in their design state.
@@ -450,29 +488,29 @@ void TestWindow::reopeningKeepsSizeModeAndNames()
     preset(w, {{10, 6}, {10, 7}, {10, 8}, {10, 9}}, gomoku::Black);
     preset(w, {{3, 1}, {3, 3}, {3, 5}, {3, 7}}, gomoku::White);
     d.click(10, 10);
-    QCOMPARE(dialogs.last().title, QStringLiteral("已分胜负（在计算机和Cid之间）"));
+    QCOMPARE(s.dialogs.last().title, QStringLiteral("已分胜负（在计算机和Cid之间）"));
 }
 
 void TestWindow::undoAgainstTheComputer()
 {
-    ScriptedDialogs dialogs;
-    frmWuZiQi w;
+    ScriptedServices s;
+    frmWuZiQi w(s.services);
     w.showModeless();
     WindowDriver d{w};
     d.trigger("backchess");
-    QCOMPARE(dialogs.count(), 1);
-    QCOMPARE(dialogs.last().text, QStringLiteral("唉，无棋可悔！"));
-    QCOMPARE(dialogs.last().title, QStringLiteral("温馨提示"));
-    QCOMPARE(dialogs.last().buttons, platform::MsgButtons::Ok);
-    QCOMPARE(dialogs.last().icon, MsgIcon::Question);
+    QCOMPARE(s.dialogs.count(), 1);
+    QCOMPARE(s.dialogs.last().text, QStringLiteral("唉，无棋可悔！"));
+    QCOMPARE(s.dialogs.last().title, QStringLiteral("温馨提示"));
+    QCOMPARE(s.dialogs.last().buttons, platform::MsgButtons::Ok);
+    QCOMPARE(s.dialogs.last().icon, MsgIcon::Question);
 
     const QImage empty = d.pic()->image();
     d.click(10, 10);
-    RecordingBeeps beeps;
+    s.beeps.count = 0;
     d.trigger("backchess");
-    QCOMPARE(beeps.count, 1);
-    QCOMPARE(w.game().totalstep, int16_t(0));
-    QCOMPARE(w.game().qipan, gomoku::GomokuGame::Board{});
+    QCOMPARE(s.beeps.count, 1);
+    QCOMPARE(w.game().moveCount(), int16_t(0));
+    QCOMPARE(w.game().board(), gomoku::GomokuGame::Board{});
     // The grid under both stones is drawn again.
     for (const auto &[row, col] : {std::pair{10, 10}, {9, 9}}) {
         QCOMPARE(d.stoneAt(row, col), Silver);
@@ -483,25 +521,25 @@ void TestWindow::undoAgainstTheComputer()
     w.sysrefreshtimeTick();
     QCOMPARE(d.text("Label7"), QStringLiteral("您还可悔4步棋！"));
     d.click(10, 10);
-    QCOMPARE(w.game().qipan[9][9], gomoku::White);
+    QCOMPARE(w.game().stoneAt(9, 9), gomoku::White);
 }
 
 void TestWindow::undoEntryAcrossModes()
 {
-    ScriptedDialogs dialogs;
-    frmWuZiQi w;
+    ScriptedServices s;
+    frmWuZiQi w(s.services);
     w.showModeless();
     WindowDriver d{w};
     for (int i = 1; i <= 5; ++i) {
         d.click(10, 10);
         d.trigger("backchess");
-        QCOMPARE(w.game().totalstep, int16_t(0));
+        QCOMPARE(w.game().moveCount(), int16_t(0));
         w.sysrefreshtimeTick();
     }
     QVERIFY(!d.action("backchess")->isEnabled());
     d.click(10, 10);
     d.trigger("backchess");
-    QCOMPARE(w.game().totalstep, int16_t(2));
+    QCOMPARE(w.game().moveCount(), int16_t(2));
 
     d.trigger("model2game");
     w.sysrefreshtimeTick();
@@ -518,9 +556,9 @@ void TestWindow::undoEntryAcrossModes()
     for (int i = 1; i <= 7; ++i) {
         d.click(10, 10);
         d.keys({Qt::Key_Up, Qt::Key_Return});
-        QCOMPARE(w.game().totalstep, int16_t(2));
+        QCOMPARE(w.game().moveCount(), int16_t(2));
         d.trigger("backchess");
-        QCOMPARE(w.game().totalstep, int16_t(0));
+        QCOMPARE(w.game().moveCount(), int16_t(0));
         w.sysrefreshtimeTick();
     }
 }
@@ -529,8 +567,10 @@ void TestWindow::undoEntryAcrossModes()
 // screen only, as ever: no trace of it is left in the board's image.
 void TestWindow::ringStaysOffTheBoardBehindTheUndoBox()
 {
+    ScriptedServices s;
     TickingDialogs dialogs;
-    frmWuZiQi w;
+    platform::Services services{s.clock, s.random, dialogs, s.beeps};
+    frmWuZiQi w(services);
     w.showModeless();
     WindowDriver d{w};
     d.hover(8, 8);
@@ -556,8 +596,8 @@ void TestWindow::fullBoardEndsInADraw()
 {
     QFETCH(int, size);
     QFETCH(int, answer);
-    ScriptedDialogs dialogs;
-    frmWuZiQi w;
+    ScriptedServices s;
+    frmWuZiQi w(s.services);
     w.showModeless();
     WindowDriver d{w};
     if (size == 15)
@@ -568,18 +608,18 @@ void TestWindow::fullBoardEndsInADraw()
                 w.game().recordMove(r, c, ((c + 2 * r) / 2) % 2 ? gomoku::White : gomoku::Black);
         }
     }
-    dialogs.answer(MsgResult(answer));
+    s.dialogs.answer(MsgResult(answer));
     d.click(size, size);
-    QCOMPARE(dialogs.count(), 1);
-    QCOMPARE(dialogs.last().text, QStringLiteral("棋盘已经下满了，双方不分胜负！再下一盘吧？"));
-    QCOMPARE(dialogs.last().title, QStringLiteral("不分胜负（在计算机和Player1之间）"));
-    QCOMPARE(dialogs.last().buttons, platform::MsgButtons::YesNo);
+    QCOMPARE(s.dialogs.count(), 1);
+    QCOMPARE(s.dialogs.last().text, QStringLiteral("棋盘已经下满了，双方不分胜负！再下一盘吧？"));
+    QCOMPARE(s.dialogs.last().title, QStringLiteral("不分胜负（在计算机和Player1之间）"));
+    QCOMPARE(s.dialogs.last().buttons, platform::MsgButtons::YesNo);
     if (answer == int(MsgResult::No)) {
         QVERIFY(!w.isLoaded());
-        QCOMPARE(w.game().totalstep, int16_t(size * size));
+        QCOMPARE(w.game().moveCount(), int16_t(size * size));
         return;
     }
-    QCOMPARE(w.game().totalstep, int16_t(0));
+    QCOMPARE(w.game().moveCount(), int16_t(0));
     QVERIFY(w.playerOneToMove());
 }
 
@@ -587,45 +627,45 @@ void TestWindow::fullBoardEndsInADraw()
 // press does; the mouse takes the ring back once it moves.
 void TestWindow::playerOneOnTheKeyboard()
 {
-    ScriptedDialogs dialogs;
-    frmWuZiQi w;
+    ScriptedServices s;
+    frmWuZiQi w(s.services);
     w.showModeless();
     WindowDriver d{w};
     d.hover(5, 5);
-    RecordingBeeps beeps;
+    s.beeps.count = 0;
     d.keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Down});
     QCOMPARE(w.cursor(), (gomoku::PosXY{7, 6}));
     QCOMPARE(w.findChild<QLineEdit *>("Text3")->text(), QStringLiteral("7"));
     QCOMPARE(w.findChild<QLineEdit *>("Text4")->text(), QStringLiteral("6"));
-    QCOMPARE(beeps.count, 0);
+    QCOMPARE(s.beeps.count, 0);
     d.keys({Qt::Key_Return});
-    QCOMPARE(w.game().qipan[6][7], gomoku::Black);
-    QCOMPARE(w.game().totalstep, int16_t(2));
+    QCOMPARE(w.game().stoneAt(6, 7), gomoku::Black);
+    QCOMPARE(w.game().moveCount(), int16_t(2));
     QVERIFY(w.playerOneToMove());
     d.keys({Qt::Key_Space});
     QCOMPARE(d.text("messagetext"), QStringLiteral("对不起，该位置已有棋子，请换个位置下子！"));
     d.keys({Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left,
             Qt::Key_Up, Qt::Key_Space});
-    QCOMPARE(w.game().qipan[5][1], gomoku::Black);
+    QCOMPARE(w.game().stoneAt(5, 1), gomoku::Black);
     d.hover(12, 12);
     QCOMPARE(w.cursor(), (gomoku::PosXY{12, 12}));
 
     // Player two's keys stay theirs, and player one's keys wait their turn.
-    dialogs.answer(QStringLiteral("Ann"));
-    dialogs.answer(QStringLiteral("Bob"));
+    s.dialogs.answer(QStringLiteral("Ann"));
+    s.dialogs.answer(QStringLiteral("Bob"));
     d.trigger("model2game");
     d.click(10, 10);
     d.keys({Qt::Key_Space, Qt::Key_Up});
-    QCOMPARE(w.game().totalstep, int16_t(1));
+    QCOMPARE(w.game().moveCount(), int16_t(1));
     QCOMPARE(w.cursor(), (gomoku::PosXY{10, 9}));
     d.keys({Qt::Key_Return});
-    QCOMPARE(w.game().qipan[9][10], gomoku::White);
+    QCOMPARE(w.game().stoneAt(9, 10), gomoku::White);
 }
 
 void TestWindow::boardTellsItsPointToScreenReaders()
 {
-    ScriptedDialogs dialogs;
-    frmWuZiQi w;
+    ScriptedServices s;
+    frmWuZiQi w(s.services);
     w.showModeless();
     WindowDriver d{w};
     QAccessibleInterface *board = QAccessible::queryAccessibleInterface(d.pic());
@@ -648,8 +688,8 @@ void TestWindow::boardTellsItsPointToScreenReaders()
 // shows a frame while it has the focus.
 void TestWindow::focusableControlsAreNamedAndShowTheFocus()
 {
-    ScriptedDialogs dialogs;
-    frmWuZiQi w;
+    ScriptedServices s;
+    frmWuZiQi w(s.services);
     w.showModeless();
     WindowDriver d{w};
     QStringList names;

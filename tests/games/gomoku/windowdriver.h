@@ -6,13 +6,27 @@
 // cursor timer's tick that follows it, a click; arrow keys and Enter.
 #include "frmwuziqi.h"
 #include "picturebox.h"
+#include "recordingbeeps.h"
+#include "scriptedclock.h"
 #include "scripteddialogs.h"
+#include "scriptedrandom.h"
+#include "services.h"
 #include "units.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QtTest>
 #include <optional>
+
+// The window's services as a test scripts them: boxes answered from a
+// script, a clock that reads 09:05:07, counted beeps.
+struct ScriptedServices {
+    ScriptedDialogs dialogs;
+    ScriptedClock clock{QTime(9, 5, 7)};
+    ScriptedRandom random{0.5};
+    RecordingBeeps beeps;
+    platform::Services services{clock, random, dialogs, beeps};
+};
 
 struct WindowDriver {
     frmWuZiQi &w;
@@ -31,13 +45,13 @@ struct WindowDriver {
     }
     QPoint pixelOf(int row, int col) const
     {
-        const gomoku::TwipsPoint p = w.game().pointOf(row, col);
+        const gomoku::TwipsPoint p = w.geometry().pointOf(row, col);
         return pixelOfTwips(p.x, p.y);
     }
     // The colour of the persistent image at an intersection.
     QColor stoneAt(int row, int col) const
     {
-        const gomoku::TwipsPoint p = w.game().pointOf(row, col);
+        const gomoku::TwipsPoint p = w.geometry().pointOf(row, col);
         return pic()->image().pixelColor(platform::px(p.x), platform::px(p.y));
     }
 

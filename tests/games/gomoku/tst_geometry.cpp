@@ -1,18 +1,52 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Tovu
 
-#include "gomokugame.h"
+// Where the board's points lie on the board picture, in twips.
+#include "boardgeometry.h"
 
 #include <QtTest>
 
-class TestPointToPos : public QObject {
+class TestGeometry : public QObject {
     Q_OBJECT
 private slots:
+    void fromTheScreen_data();
+    void fromTheScreen();
     void mapsToAnIntersection_data();
     void mapsToAnIntersection();
 };
 
-void TestPointToPos::mapsToAnIntersection_data()
+
+void TestGeometry::fromTheScreen_data()
+{
+    QTest::addColumn<int>("screenPixels");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("baseLegth");
+    QTest::addColumn<int>("subWidth");
+    QTest::addColumn<int>("chessrad");
+    QTest::newRow("768 high, 19 x 19") << 768 << 19 << 6908 << 329 << 123;
+    QTest::newRow("768 high, 15 x 15") << 768 << 15 << 6912 << 407 << 153;
+    QTest::newRow("1080 high, 17 x 17") << 1080 << 17 << 9720 << 512 << 192;
+    // 0.6 of the height is beyond 16 bits in twips.
+    QTest::newRow("4320 high, 19 x 19") << 4320 << 19 << 38874 << 1851 << 694;
+}
+
+void TestGeometry::fromTheScreen()
+{
+    QFETCH(int, screenPixels);
+    QFETCH(int, size);
+    QFETCH(int, baseLegth);
+    QFETCH(int, subWidth);
+    QFETCH(int, chessrad);
+    QCOMPARE(gomoku::BoardGeometry::sideFor(screenPixels * 15.0, size), baseLegth);
+    const gomoku::BoardGeometry g(baseLegth, size);
+    QCOMPARE(g.side(), baseLegth);
+    QCOMPARE(g.spacing(), subWidth);
+    QCOMPARE(g.stoneRadius(), chessrad);
+    QCOMPARE(g.pointOf(1, 1), (gomoku::TwipsPoint{2 * subWidth, 2 * subWidth}));
+    QCOMPARE(g.pointOf(size, 1), (gomoku::TwipsPoint{2 * subWidth, (size + 1) * subWidth}));
+}
+
+void TestGeometry::mapsToAnIntersection_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("subWidth");
@@ -58,7 +92,7 @@ void TestPointToPos::mapsToAnIntersection_data()
     QTest::newRow("far beyond, 19 x 19") << 19 << 329 << 30000 << 9000 << 19 << 19;
 }
 
-void TestPointToPos::mapsToAnIntersection()
+void TestGeometry::mapsToAnIntersection()
 {
     QFETCH(int, size);
     QFETCH(int, subWidth);
@@ -66,11 +100,10 @@ void TestPointToPos::mapsToAnIntersection()
     QFETCH(int, py);
     QFETCH(int, col);
     QFETCH(int, row);
-    gomoku::GomokuGame g;
-    g.newGame(size);
-    g.subWidth = subWidth;
-    QCOMPARE(g.PointToPos(px, py), (gomoku::PosXY{int16_t(col), int16_t(row)}));
+    const gomoku::BoardGeometry g(subWidth * (size + 2), size);
+    QCOMPARE(g.spacing(), subWidth);
+    QCOMPARE(g.posAt(px, py), (gomoku::PosXY{int16_t(col), int16_t(row)}));
 }
 
-QTEST_GUILESS_MAIN(TestPointToPos)
-#include "tst_pointtopos.moc"
+QTEST_GUILESS_MAIN(TestGeometry)
+#include "tst_geometry.moc"

@@ -6,6 +6,7 @@
 // builds a fresh set at each load, as a form's controls are created anew
 // when it is opened again; its menus and timers live on the form.
 #include <array>
+#include <cstdint>
 
 class QGroupBox;
 class QLabel;
@@ -23,8 +24,10 @@ inline constexpr int LabelCount = 20;
 // Twips of the status panel.
 inline constexpr int PanelWidth = 2175;
 inline constexpr int PanelHeight = 6735;
+// The grid, the star points and the cursor ring (&H00BBGGRR&).
+inline constexpr std::uint32_t Silver = 0x00C0C0C0;
 
-struct WuZiQiControls {
+struct GomokuControls {
     // Builds every control as a child of root, itself a child of form.
     void build(QWidget *form);
 

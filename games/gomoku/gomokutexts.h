@@ -6,7 +6,7 @@
 // with QString::arg in one pass, so a name holding "%1" stays as typed.
 #include <string_view>
 
-namespace wuziqitexts {
+namespace gomoku::texts {
 
 using Text = std::u16string_view;
 
@@ -97,4 +97,4 @@ inline constexpr Text WhiteStone = u"白子";
 inline constexpr Text RowName = u"所在行(Y)";
 inline constexpr Text ColumnName = u"所在列(X)";
 
-} // namespace wuziqitexts
+} // namespace gomoku::texts

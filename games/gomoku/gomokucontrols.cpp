@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Tovu
 
-#include "wuziqicontrols.h"
+#include "gomokucontrols.h"
 
 #include "fonts.h"
 #include "picturebox.h"
 #include "placement.h"
 #include "units.h"
-#include "wuziqitexts.h"
+#include "gomokutexts.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,7 +25,7 @@ namespace gomoku {
 
 namespace {
 
-namespace T = wuziqitexts;
+namespace T = texts;
 using platform::Place;
 
 constexpr std::uint32_t Grey = 0x00808080;
@@ -41,22 +41,22 @@ constexpr platform::FontSpec Song9{};
 // their frame's grid instead of a rectangle.
 enum class Look { Plain, Wrap, TwoLines, Top };
 struct Cell {
-    QLabel *WuZiQiControls::*label;
+    QLabel *GomokuControls::*label;
     Place place;
     int row, column;
     Look look = Look::Plain;
 };
 
 constexpr Cell TimeCells[] = {
-    {&WuZiQiControls::Label16, {"Label16", {}, T::StartTime, Song9}, 0, 0},
-    {&WuZiQiControls::Label14, {"Label14", {}, {}, Song9}, 0, 1},
-    {&WuZiQiControls::Label17, {"Label17", {}, T::CurrentTime, Song9}, 1, 0},
-    {&WuZiQiControls::Label15, {"Label15", {}, {}, Song9}, 1, 1},
+    {&GomokuControls::Label16, {"Label16", {}, T::StartTime, Song9}, 0, 0},
+    {&GomokuControls::Label14, {"Label14", {}, {}, Song9}, 0, 1},
+    {&GomokuControls::Label17, {"Label17", {}, T::CurrentTime, Song9}, 1, 0},
+    {&GomokuControls::Label15, {"Label15", {}, {}, Song9}, 1, 1},
 };
 
 constexpr Cell PositionCells[] = {
-    {&WuZiQiControls::Label1, {"Label1", {}, T::Row, Song9}, 0, 0},
-    {&WuZiQiControls::Label2, {"Label2", {}, T::Column, Song9}, 1, 0},
+    {&GomokuControls::Label1, {"Label1", {}, T::Row, Song9}, 0, 0},
+    {&GomokuControls::Label2, {"Label2", {}, T::Column, Song9}, 1, 0},
 };
 // Read-only boxes beside those labels, named after them.
 constexpr Place PositionBoxes[] = {
@@ -65,13 +65,13 @@ constexpr Place PositionBoxes[] = {
 };
 
 constexpr Cell StepCells[] = {
-    {&WuZiQiControls::Label4, {"Label4", {}, T::One, Song9}, 0, 0, Look::Top},
-    {&WuZiQiControls::Label3, {"Label3", {}, T::StepsDesign, Song9}, 0, 1, Look::Wrap},
-    {&WuZiQiControls::Label5, {"Label5", {}, T::Two, Song9}, 1, 0, Look::Top},
-    {&WuZiQiControls::Label6, {"Label6", {}, T::AllowanceDesign, Song9}, 1, 1, Look::TwoLines},
-    {&WuZiQiControls::Label7, {"Label7", {}, T::UsedDesign, Song9}, 2, 1, Look::TwoLines},
-    {&WuZiQiControls::Label8, {"Label8", {}, T::Three, Song9}, 3, 0, Look::Top},
-    {&WuZiQiControls::Label9, {"Label9", {}, T::LastMoveDesign, Song9}, 3, 1, Look::TwoLines},
+    {&GomokuControls::Label4, {"Label4", {}, T::One, Song9}, 0, 0, Look::Top},
+    {&GomokuControls::Label3, {"Label3", {}, T::StepsDesign, Song9}, 0, 1, Look::Wrap},
+    {&GomokuControls::Label5, {"Label5", {}, T::Two, Song9}, 1, 0, Look::Top},
+    {&GomokuControls::Label6, {"Label6", {}, T::AllowanceDesign, Song9}, 1, 1, Look::TwoLines},
+    {&GomokuControls::Label7, {"Label7", {}, T::UsedDesign, Song9}, 2, 1, Look::TwoLines},
+    {&GomokuControls::Label8, {"Label8", {}, T::Three, Song9}, 3, 0, Look::Top},
+    {&GomokuControls::Label9, {"Label9", {}, T::LastMoveDesign, Song9}, 3, 1, Look::TwoLines},
 };
 
 constexpr Place PanelFrame{"Frame1", {0, 0, PanelWidth, PanelHeight}, T::Panel, Song9};
@@ -172,7 +172,7 @@ QGridLayout *grid(QWidget *owner)
 
 } // namespace
 
-void WuZiQiControls::build(QWidget *form)
+void GomokuControls::build(QWidget *form)
 {
     root = new QWidget(form);
     root->setObjectName(QStringLiteral("controls"));
@@ -182,7 +182,7 @@ void WuZiQiControls::build(QWidget *form)
     buildPanel();
 }
 
-void WuZiQiControls::buildBoard()
+void GomokuControls::buildBoard()
 {
     backpic = platform::applyPlace(new platform::PictureBox(root), Board);
     backpic->setBorderStyle(platform::BorderStyle::Sunken);
@@ -216,7 +216,7 @@ void WuZiQiControls::buildBoard()
 
 // From top to bottom: the mode, the times, the cursor's position, the step
 // counts, the rule, the hidden move record and the message area.
-void WuZiQiControls::buildPanel()
+void GomokuControls::buildPanel()
 {
     Frame1 = frame(root, PanelFrame);
     Frame1->setFixedWidth(platform::px(PanelWidth));
@@ -235,7 +235,7 @@ void WuZiQiControls::buildPanel()
     Frame1->setFixedHeight(std::max(Frame1->height(), Frame1->minimumSizeHint().height()));
 }
 
-void WuZiQiControls::buildHeader()
+void GomokuControls::buildHeader()
 {
     auto *column = static_cast<QVBoxLayout *>(Frame1->layout());
     QFont lishu(QStringLiteral("隶书"), 18);
@@ -255,7 +255,7 @@ void WuZiQiControls::buildHeader()
     column->addWidget(Label18);
 }
 
-void WuZiQiControls::buildTimes()
+void GomokuControls::buildTimes()
 {
     auto *times = new QGridLayout;
     times->setSpacing(1);
@@ -266,7 +266,7 @@ void WuZiQiControls::buildTimes()
     static_cast<QVBoxLayout *>(Frame1->layout())->addLayout(times);
 }
 
-void WuZiQiControls::buildPosition()
+void GomokuControls::buildPosition()
 {
     Frame2 = frame(Frame1, PositionFrame);
     QGridLayout *cells = grid(Frame2);
@@ -287,7 +287,7 @@ void WuZiQiControls::buildPosition()
     Frame1->layout()->addWidget(Frame2);
 }
 
-void WuZiQiControls::buildSteps()
+void GomokuControls::buildSteps()
 {
     Frame4 = frame(Frame1, StepFrame);
     QGridLayout *cells = grid(Frame4);
@@ -308,7 +308,7 @@ void WuZiQiControls::buildSteps()
     Frame1->layout()->addWidget(Frame4);
 }
 
-void WuZiQiControls::buildRules()
+void GomokuControls::buildRules()
 {
     Frame5 = frame(Frame1, RuleFrame);
     auto *rule = new QVBoxLayout(Frame5);
@@ -319,7 +319,7 @@ void WuZiQiControls::buildRules()
     Frame1->layout()->addWidget(Frame5);
 }
 
-void WuZiQiControls::buildHistory()
+void GomokuControls::buildHistory()
 {
     Label10 = label(Frame1, HistoryLabel);
     Label10->hide();
@@ -332,7 +332,7 @@ void WuZiQiControls::buildHistory()
     Frame1->layout()->addWidget(Text1);
 }
 
-void WuZiQiControls::buildMessage()
+void GomokuControls::buildMessage()
 {
     QFont big = platform::songTi(15);
     big.setPointSizeF(15.75);
