@@ -241,9 +241,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FuzzInput in(data, size);
     FuzzDialogs dialogs;
     dialogs.in = &in;
-    platform::setDialogService(&dialogs);
     fuzz::FuzzRandom random(in.hash());
-    platform::Services services{platform::clock(), random, dialogs, platform::beeps()};
+    platform::Services services{platform::systemClock(), random, dialogs, platform::systemBell()};
     {
         Launcher launcher(services);
         const int command = anyWindow(in, launcher);
@@ -271,6 +270,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Deferred deletions and timers' single shots of this run end here.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    platform::setDialogService(nullptr);
     return 0;
 }

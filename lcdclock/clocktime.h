@@ -9,7 +9,6 @@
 #include <QLocale>
 #include <QTime>
 
-#include <functional>
 #include <optional>
 
 namespace platform {
@@ -23,14 +22,13 @@ namespace lcdclock {
 // ("9:05:07 PM"), whose day period the clock draws as zeros.
 QString timeOfDayText(QTime time, const QLocale &locale);
 
-// How the clock reads the time: from the clock in force (clock.h), in the
-// system's format. Tests install a scripted clock and may set the locale;
-// now, when set, reads the time instead (kept for callers that pass their
-// own time until they install a scripted clock).
+// How the clock reads the time: from its window's clock (the system's when
+// none is given), in the system's format. Tests give a scripted clock and
+// may set the locale.
 struct TimeSource {
-    std::function<QTime()> now = {};
+    const platform::Clock *clock = nullptr;
     QLocale locale = QLocale::system();
-    QString text() const { return timeOfDayText(now ? now() : platform::clock().timeOfDay(), locale); }
+    QString text() const { return timeOfDayText((clock ? *clock : platform::systemClock()).timeOfDay(), locale); }
 };
 
 // One tick of the clock timer: creates the renderer on picture first if

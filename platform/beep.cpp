@@ -14,15 +14,12 @@ public:
     void beep() override { QApplication::beep(); }
 };
 
-SystemBell bell;
-BeepService *installed = nullptr;
-
 } // namespace
 
-BeepService &beeps() { return installed ? *installed : bell; }
-
-void setBeepService(BeepService *service) { installed = service; }
-
-void beep() { beeps().beep(); }
+BeepService &systemBell()
+{
+    static SystemBell bell;
+    return bell;
+}
 
 } // namespace platform

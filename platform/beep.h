@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Tovu
 
 #pragma once
-// The system bell. Every beep of the program goes through one replaceable
-// service, so tests can count beeps as they answer boxes.
+// The system bell. Every beep of the program goes through the BeepService
+// that its window was given, so tests can count beeps as they answer boxes.
 
 namespace platform {
 
@@ -13,12 +13,7 @@ public:
     virtual void beep() = 0;
 };
 
-// The service in force: the real bell unless a test installed another.
-BeepService &beeps();
-// Installs a service (not owned); nullptr restores the real bell.
-void setBeepService(BeepService *service);
-
-// Sounds the bell through the service in force.
-void beep();
+// The real bell. Windows take theirs from their Services.
+BeepService &systemBell();
 
 } // namespace platform

@@ -19,13 +19,12 @@ public:
     }
 };
 
-const SystemClock systemClock;
-const Clock *installed = nullptr;
-
 } // namespace
 
-const Clock &clock() { return installed ? *installed : systemClock; }
-
-void setClock(const Clock *c) { installed = c; }
+const Clock &systemClock()
+{
+    static const SystemClock clock;
+    return clock;
+}
 
 } // namespace platform

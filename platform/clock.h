@@ -3,7 +3,8 @@
 
 #pragma once
 // The time of day and a steady count. Every reading of the time goes through
-// one replaceable service, so tests can set the clock as they answer boxes.
+// a Clock that the window was given, so tests can set the clock as they
+// answer boxes.
 #include <QTime>
 
 #include <cstdint>
@@ -18,9 +19,7 @@ public:
     virtual std::uint64_t steadyNanos() const = 0;
 };
 
-// The clock in force: the system's unless a test installed another.
-const Clock &clock();
-// Installs a clock (not owned); nullptr restores the system's.
-void setClock(const Clock *clock);
+// The system's clock. Windows take theirs from their Services.
+const Clock &systemClock();
 
 } // namespace platform

@@ -148,9 +148,6 @@ public:
     }
 };
 
-RealDialogs realDialogs;
-DialogService *current = &realDialogs;
-
 } // namespace
 
 int widthForTitle(const QString &title, const QWidget *onScreenOf)
@@ -165,20 +162,22 @@ int widthForTitle(const QString &title, const QWidget *onScreenOf)
     return screen ? std::min(wanted, screen->availableGeometry().width()) : wanted;
 }
 
-DialogService &dialogs() { return *current; }
-
-void setDialogService(DialogService *service) { current = service ? service : &realDialogs; }
-
-MsgResult msgBox(QWidget *parent, const QString &text, MsgButtons buttons, MsgIcon icon,
-                 const QString &title)
+DialogService &realDialogs()
 {
-    return dialogs().message(parent, {text, title, buttons, icon});
+    static RealDialogs dialogs;
+    return dialogs;
 }
 
-QString inputBox(QWidget *parent, const QString &prompt, const QString &title,
+MsgResult msgBox(DialogService &dialogs, QWidget *parent, const QString &text, MsgButtons buttons, MsgIcon icon,
+                 const QString &title)
+{
+    return dialogs.message(parent, {text, title, buttons, icon});
+}
+
+QString inputBox(DialogService &dialogs, QWidget *parent, const QString &prompt, const QString &title,
                  const QString &defaultText)
 {
-    return dialogs().input(parent, {prompt, title, defaultText});
+    return dialogs.input(parent, {prompt, title, defaultText});
 }
 
 } // namespace platform

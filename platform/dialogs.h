@@ -36,10 +36,8 @@ public:
     virtual QString input(QWidget *parent, const InputBoxRequest &request) = 0;
 };
 
-// The service in force; the real modal boxes unless a test installed another.
-DialogService &dialogs();
-// Installs a service (not owned); nullptr restores the real boxes.
-void setDialogService(DialogService *service);
+// The real modal boxes. Windows take theirs from their Services.
+DialogService &realDialogs();
 
 // The width a box needs so that the window manager shows its whole title:
 // the title in a title-bar font with room for the icon and the buttons,
@@ -47,9 +45,9 @@ void setDialogService(DialogService *service);
 int widthForTitle(const QString &title, const QWidget *onScreenOf = nullptr);
 
 // Texts are always shown as plain text, never as markup.
-MsgResult msgBox(QWidget *parent, const QString &text, MsgButtons buttons, MsgIcon icon,
+MsgResult msgBox(DialogService &dialogs, QWidget *parent, const QString &text, MsgButtons buttons, MsgIcon icon,
                  const QString &title);
-QString inputBox(QWidget *parent, const QString &prompt, const QString &title,
+QString inputBox(DialogService &dialogs, QWidget *parent, const QString &prompt, const QString &title,
                  const QString &defaultText = {});
 
 } // namespace platform

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-SystemRandom::SystemRandom(std::uint64_t seed) : engine_(seed) {}
+SystemRandom::SystemRandom(const Clock &clock, std::uint64_t seed) : clock_(clock), engine_(seed) {}
 
 double SystemRandom::next()
 {
@@ -19,14 +19,8 @@ void SystemRandom::stirClock()
 {
     // Mix the time into the running state instead of reseeding from it alone,
     // so two stirs in the same clock tick still give different sequences.
-    const std::uint64_t mixed = engine_() ^ (clock().steadyNanos() * 0x9E3779B97F4A7C15ULL);
+    const std::uint64_t mixed = engine_() ^ (clock_.steadyNanos() * 0x9E3779B97F4A7C15ULL);
     engine_.seed(mixed);
-}
-
-RandomSource &defaultRandom()
-{
-    static SystemRandom source;
-    return source;
 }
 
 } // namespace platform

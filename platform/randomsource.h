@@ -11,6 +11,8 @@
 
 namespace platform {
 
+class Clock;
+
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
@@ -24,20 +26,18 @@ public:
     int below(int n) { return static_cast<int>(next() * n); }
 };
 
-// Stirs in the steady count of the clock in force (clock.h), so a test that
-// installs a scripted clock reproduces the draws.
+// Stirs in the steady count of its clock, so a test that gives it a scripted
+// clock reproduces the draws. The clock must outlive the source.
 class SystemRandom final : public RandomSource {
 public:
-    explicit SystemRandom(std::uint64_t seed = std::random_device{}());
+    explicit SystemRandom(const Clock &clock, std::uint64_t seed = std::random_device{}());
 
     double next() override;
     void stirClock() override;
 
 private:
+    const Clock &clock_;
     std::mt19937_64 engine_;
 };
-
-// The source that windows use unless a test gives them another.
-RandomSource &defaultRandom();
 
 } // namespace platform

@@ -7,7 +7,8 @@ namespace platform {
 
 Services &systemServices()
 {
-    static Services services{clock(), defaultRandom(), dialogs(), beeps()};
+    static SystemRandom random(systemClock());
+    static Services services{systemClock(), random, realDialogs(), systemBell()};
     return services;
 }
 

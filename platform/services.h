@@ -20,7 +20,7 @@ struct Services {
 };
 
 // The system's clock, a random source seeded from the system, the real
-// boxes and the real bell.
+// boxes and the real bell: the program's one set, made at the first call.
 Services &systemServices();
 
 } // namespace platform

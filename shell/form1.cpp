@@ -179,8 +179,8 @@ void Form1::formLoad()
 void Form1::timer2Timer()
 {
     lcdclock::TimeSource source = timeSource_;
-    if (!source.now)
-        source.now = [this] { return services_.clock.timeOfDay(); };
+    if (!source.clock)
+        source.clock = &services_.clock;
     lcdclock::showTimeOfDay(lcd_, ui.Picture1, source);
 }
 

@@ -12,8 +12,6 @@
 
 #include <QPointer>
 
-#include <type_traits>
-
 namespace {
 
 using Menu = LauncherMenu;
@@ -23,10 +21,7 @@ using Menu = LauncherMenu;
 template <typename W>
 std::unique_ptr<platform::Form> make(Launcher &, platform::Services &services, QWidget *)
 {
-    if constexpr (std::is_constructible_v<W, platform::Services &>)
-        return std::make_unique<W>(services);
-    else // a window that still takes its services one by one uses the real ones
-        return std::make_unique<W>();
+    return std::make_unique<W>(services);
 }
 
 std::unique_ptr<platform::Form> makeAbout(Launcher &, platform::Services &services, QWidget *mainWindow)

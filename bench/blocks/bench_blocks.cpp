@@ -33,7 +33,7 @@ void dropStepDrawn(frmELuoSi &w)
 
 void dropStep(benchmark::State &state)
 {
-    platform::SystemRandom random(7);
+    platform::SystemRandom random(platform::systemClock(), 7);
     platform::Services s = services(random);
     frmELuoSi w(s);
     w.showModeless();
@@ -55,7 +55,7 @@ BENCHMARK(dropStep)->Unit(benchmark::kMicrosecond);
 // Rows 17..20 full but for column 10, where a standing straight piece lands.
 void landingRemovesFourRows(benchmark::State &state)
 {
-    platform::SystemRandom random(7);
+    platform::SystemRandom random(platform::systemClock(), 7);
     platform::Services s = services(random);
     frmELuoSi w(s);
     w.showModeless();

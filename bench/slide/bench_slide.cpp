@@ -18,7 +18,7 @@ namespace {
 
 void walk9x9(benchmark::State &state)
 {
-    platform::SystemRandom random(1);
+    platform::SystemRandom random(platform::systemClock(), 1);
     slide::SlideBoard board(random);
     board.reset(9);
     for (auto _ : state) {
@@ -32,7 +32,7 @@ BENCHMARK(walk9x9)->Unit(benchmark::kMicrosecond);
 void shuffleBoard9x9(benchmark::State &state)
 {
     const bool paint = state.range(0) != 0;
-    platform::SystemRandom random(1);
+    platform::SystemRandom random(platform::systemClock(), 1);
     const platform::Services &real = platform::systemServices();
     platform::Services services{real.clock, random, real.dialogs, real.beep};
     frmPinShu window(services);

@@ -43,7 +43,7 @@ private slots:
         picture.setForeColor(Qt::green);
         std::optional<mcLCD> clock;
         ScriptedClock now(QTime(12, 34, 56));
-        const lcdclock::TimeSource source{.locale = QLocale(QStringLiteral("de_DE"))};
+        const lcdclock::TimeSource source{.clock = &now, .locale = QLocale(QStringLiteral("de_DE"))};
         lcdclock::showTimeOfDay(clock, &picture, source);
         QVERIFY(clock.has_value());
 

@@ -24,11 +24,11 @@ private slots:
         ScriptedDialogs script;
         script.answer(MsgResult::No);
         script.answer(QStringLiteral("7"));
-        QCOMPARE(msgBox(nullptr, "完了！再试？", MsgButtons::YesNo, MsgIcon::Question, ""), MsgResult::No);
-        QCOMPARE(inputBox(nullptr, "prompt", "title"), QStringLiteral("7"));
+        QCOMPARE(msgBox(script, nullptr, "完了！再试？", MsgButtons::YesNo, MsgIcon::Question, ""), MsgResult::No);
+        QCOMPARE(inputBox(script, nullptr, "prompt", "title"), QStringLiteral("7"));
         // Unscripted: the first button, and a cancelled input box.
-        QCOMPARE(msgBox(nullptr, "x", MsgButtons::YesNo, MsgIcon::None, "t"), MsgResult::Yes);
-        QCOMPARE(inputBox(nullptr, "p", "t", "dflt"), QString());
+        QCOMPARE(msgBox(script, nullptr, "x", MsgButtons::YesNo, MsgIcon::None, "t"), MsgResult::Yes);
+        QCOMPARE(inputBox(script, nullptr, "p", "t", "dflt"), QString());
         QCOMPARE(script.count(), 4);
         QCOMPARE(script.shown()[0].text, QStringLiteral("完了！再试？"));
         QCOMPARE(script.shown()[3].defaultText, QStringLiteral("dflt"));
@@ -50,7 +50,7 @@ private slots:
             seenButton = box->button(QMessageBox::Ok)->text();
             box->button(QMessageBox::Ok)->click();
         });
-        QCOMPARE(msgBox(nullptr, "<b>x</b>", MsgButtons::Ok, MsgIcon::Information, ""), MsgResult::Ok);
+        QCOMPARE(msgBox(realDialogs(), nullptr, "<b>x</b>", MsgButtons::Ok, MsgIcon::Information, ""), MsgResult::Ok);
         QCOMPARE(seenText, QStringLiteral("<b>x</b>"));
         QCOMPARE(seenFormat, Qt::PlainText);
         QCOMPARE(seenTitle, QString());
@@ -84,9 +84,9 @@ private slots:
             box->close();
         });
         if (input)
-            inputBox(nullptr, QStringLiteral("名字"), title);
+            inputBox(realDialogs(), nullptr, QStringLiteral("名字"), title);
         else
-            msgBox(nullptr, QStringLiteral("1"), MsgButtons::Ok, MsgIcon::Information, title);
+            msgBox(realDialogs(), nullptr, QStringLiteral("1"), MsgButtons::Ok, MsgIcon::Information, title);
         QVERIFY2(width >= wanted, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(wanted)));
     }
 

@@ -13,5 +13,6 @@ struct ScriptedServices {
     ScriptedClock clock{QTime(12, 34, 56)};
     ScriptedDialogs dialogs;
     RecordingBeeps beeps;
-    platform::Services services{clock, platform::defaultRandom(), dialogs, beeps};
+    platform::SystemRandom random{clock};
+    platform::Services services{clock, random, dialogs, beeps};
 };

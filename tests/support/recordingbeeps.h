@@ -2,14 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Tovu
 
 #pragma once
-// Counts the program's beeps instead of sounding the bell. Installed for the
-// lifetime of the object.
+// Counts a window's beeps instead of sounding the bell.
 #include "beep.h"
 
 class RecordingBeeps final : public platform::BeepService {
 public:
-    RecordingBeeps() { platform::setBeepService(this); }
-    ~RecordingBeeps() override { platform::setBeepService(nullptr); }
+    RecordingBeeps() = default;
     RecordingBeeps(const RecordingBeeps &) = delete;
     RecordingBeeps &operator=(const RecordingBeeps &) = delete;
 

@@ -2,17 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Tovu
 
 #pragma once
-// A clock that reads what the test sets. Installed for the lifetime of the
-// object.
+// A clock that reads what the test sets.
 #include "clock.h"
 
 class ScriptedClock final : public platform::Clock {
 public:
-    explicit ScriptedClock(QTime time = QTime(0, 0), std::uint64_t nanos = 0) : time_(time), nanos_(nanos)
-    {
-        platform::setClock(this);
-    }
-    ~ScriptedClock() override { platform::setClock(nullptr); }
+    explicit ScriptedClock(QTime time = QTime(0, 0), std::uint64_t nanos = 0) : time_(time), nanos_(nanos) {}
     ScriptedClock(const ScriptedClock &) = delete;
     ScriptedClock &operator=(const ScriptedClock &) = delete;
 

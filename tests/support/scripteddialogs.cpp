@@ -6,9 +6,9 @@
 using platform::MsgButtons;
 using platform::MsgResult;
 
-ScriptedDialogs::ScriptedDialogs() { platform::setDialogService(this); }
+ScriptedDialogs::ScriptedDialogs() = default;
 
-ScriptedDialogs::~ScriptedDialogs() { platform::setDialogService(nullptr); }
+ScriptedDialogs::~ScriptedDialogs() = default;
 
 void ScriptedDialogs::answer(MsgResult result) { script_.emplace_back(result); }
 

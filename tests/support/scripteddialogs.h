@@ -2,8 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tovu
 
 #pragma once
-// Answers the program's boxes from a script and records what they showed.
-// Installed for the lifetime of the object.
+// Answers a window's boxes from a script and records what they showed.
 #include "dialogs.h"
 
 #include <QList>

@@ -241,7 +241,7 @@ private slots:
     {
         QFETCH(int, level);
         ScriptedClock clock(QTime(), 42);
-        platform::SystemRandom random(12345);
+        platform::SystemRandom random(platform::systemClock(), 12345);
         GuessGame game(random);
         std::array<std::set<QChar>, 4> seen;
         bool pairSeen = false;

@@ -5,6 +5,7 @@
 #include "scriptedwalk.h"
 #include "slideboard.h"
 
+#include "clock.h"
 #include "randomsource.h"
 
 #include <QTest>
@@ -85,7 +86,7 @@ void TestSlideBoard::reset()
     QFETCH(int, requested);
     QFETCH(int, size);
     QFETCH(QString, text);
-    platform::SystemRandom random(7);
+    platform::SystemRandom random(platform::systemClock(), 7);
     SlideBoard board(random);
     board.reset(9);
     board.shuffle(); // leaves tiles all over the 9 x 9 squares
@@ -175,7 +176,7 @@ void TestSlideBoard::randomShufflesStaySolvable_data()
 void TestSlideBoard::randomShufflesStaySolvable()
 {
     QFETCH(int, size);
-    platform::SystemRandom random(20240611u + size);
+    platform::SystemRandom random(platform::systemClock(), 20240611u + size);
     SlideBoard board(random);
     for (int game = 0; game < 40; ++game) {
         board.reset(size);
