@@ -24,12 +24,12 @@ QString functionName(const Rational &time)
 
 QString headline(const DelayRequest &q, const DelayResult &r)
 {
-    const std::int64_t off = (r.remainder * q.clock / Rational{r.clocksPerCycle}).rounded();
+    const double off = (r.remainder * q.clock / Rational{r.clocksPerCycle}).toDouble();
     return QStringLiteral("Delay %1 at %2, %3: %4 machine cycles from LCALL to RET = %5, %6 cycles off the request")
         .arg(asciiTime(q.time), frequencyText(q.clock), coreKey(q.core))
         .arg(r.cycles)
         .arg(asciiTime(r.actual))
-        .arg(off);
+        .arg(QString::number(off, 'f', 1));
 }
 
 // The routine in the assembler's syntax; labels and case as the dialect wants.

@@ -50,7 +50,9 @@ QStringList isrReload(const TimerRequest &q, const TimerResult &r)
         return isStc(q.core) ? QStringList{} : QStringList{QStringLiteral("TF2 = 0;")};
     if (r.autoReload)
         return {};
-    return {QStringLiteral("TH%1 = %2;").arg(n, cHex(reg(r, QStringLiteral("TH") + n))),
+    return {QStringLiteral("/* this mode does not reload by itself: the cycles from the overflow"),
+            QStringLiteral("   to these writes lengthen each period (auto-reload modes do not) */"),
+            QStringLiteral("TH%1 = %2;").arg(n, cHex(reg(r, QStringLiteral("TH") + n))),
             QStringLiteral("TL%1 = %2;").arg(n, cHex(reg(r, QStringLiteral("TL") + n)))};
 }
 
