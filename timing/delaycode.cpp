@@ -39,14 +39,16 @@ QStringList routine(const DelayResult &r, bool sdcc)
     auto label = [&](int level) {
         return sdcc ? QStringLiteral("0000%1$").arg(level + 1) : QStringLiteral("DL%1").arg(level + 1);
     };
+    // sdas takes hex as 0x05; Keil's and most 8051 assemblers as 05H.
+    auto number = [&](int v) { return sdcc ? detail::cHex(unsigned(v)) : asmHex(unsigned(v)); };
     auto ins = [&](const QString &op, const QString &args) {
         const QString o = sdcc ? op.toLower() : op;
-        return o.leftJustified(8, u' ') + (sdcc ? args.toLower() : args);
+        return o.leftJustified(8, u' ') + (sdcc ? QString(args).replace(u'R', u'r') : args);
     };
     QStringList s;
     const int levels = int(r.loops.size());
     for (int i = 0; i < levels; ++i) {
-        const QString mov = ins(QStringLiteral("MOV"), QStringLiteral("%1,#%2").arg(QLatin1String(Registers[i]), asmHex(unsigned(r.loops[i]))));
+        const QString mov = ins(QStringLiteral("MOV"), QStringLiteral("%1,#%2").arg(QLatin1String(Registers[i]), number(r.loops[i])));
         if (i == 0)
             s << mov;
         else
@@ -57,7 +59,7 @@ QStringList routine(const DelayResult &r, bool sdcc)
     for (int i = levels - 1; i >= 0; --i)
         s << ins(QStringLiteral("DJNZ"), QStringLiteral("%1,%2").arg(QLatin1String(Registers[i]), label(i)));
     if (r.tail > 0)
-        s << ins(QStringLiteral("MOV"), QStringLiteral("R5,#%1").arg(asmHex(unsigned(r.tail)))) << label(3) + u':'
+        s << ins(QStringLiteral("MOV"), QStringLiteral("R5,#%1").arg(number(r.tail))) << label(3) + u':'
           << ins(QStringLiteral("DJNZ"), QStringLiteral("R5,%1").arg(label(3)));
     for (int i = 0; i < r.nops; ++i)
         s << ins(QStringLiteral("NOP"), {});
