@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTableWidgetItem>
 #include <QVBoxLayout>
 
 using timing::Core;
@@ -26,6 +27,14 @@ namespace {
 QString text(std::u16string_view t)
 {
     return QString::fromUtf16(t.data(), qsizetype(t.size()));
+}
+
+// A new style sheet polishes the widget again, which costs more than the
+// whole calculation: set it only when it changes.
+void setSheet(QWidget *w, const QString &sheet)
+{
+    if (w->styleSheet() != sheet)
+        w->setStyleSheet(sheet);
 }
 
 void addCores(QComboBox *box, std::initializer_list<Core> cores)
@@ -139,24 +148,45 @@ void frmTiming::connectControls()
 void frmTiming::showFault(std::initializer_list<QWidget *> fields, QWidget *bad, QLabel *faultLabel,
                           const QString &reason, std::initializer_list<QWidget *> results)
 {
-    for (QWidget *f : fields)
-        f->setStyleSheet(QString());
     // A red frame reads on light and dark palettes alike; the reason keeps
     // the palette's own text colour.
-    if (!reason.isEmpty() && bad)
-        bad->setStyleSheet(QStringLiteral("border: 2px solid #D01010; background: palette(base); color: palette(text);"));
-    faultLabel->setText(reason.isEmpty() ? QString() : QStringLiteral("✗ ") + reason);
+    const QString marked = QStringLiteral("border: 2px solid #D01010; background: palette(base); color: palette(text);");
+    for (QWidget *f : fields)
+        setSheet(f, f == bad && !reason.isEmpty() ? marked : QString());
+    const QString shown = reason.isEmpty() ? QString() : QStringLiteral("✗ ") + reason;
+    if (faultLabel->text() != shown)
+        faultLabel->setText(shown);
     for (QWidget *w : results)
         w->setEnabled(reason.isEmpty());
+}
+
+void frmTiming::setCell(QTableWidget *table, int row, int column, const QString &text)
+{
+    QTableWidgetItem *item = table->item(row, column);
+    if (!item)
+        table->setItem(row, column, new QTableWidgetItem(text));
+    else if (item->text() != text)
+        item->setText(text);
 }
 
 void frmTiming::fillTable(QTableWidget *table, const std::vector<timing::Figure> &figures)
 {
     table->setRowCount(int(figures.size()));
     for (int row = 0; row < int(figures.size()); ++row) {
-        table->setItem(row, 0, new QTableWidgetItem(figures[row].label.zh));
-        table->setItem(row, 1, new QTableWidgetItem(figures[row].value.zh));
+        setCell(table, row, 0, figures[row].label.zh);
+        setCell(table, row, 1, figures[row].value.zh);
     }
+}
+
+void frmTiming::setCode(QPlainTextEdit *box, const QString &text)
+{
+    if (box->toPlainText() != text)
+        box->setPlainText(text);
+}
+
+void frmTiming::setMark(QWidget *w, const QString &sheet)
+{
+    setSheet(w, sheet);
 }
 
 void frmTiming::copy(const QString &text)

@@ -17,6 +17,7 @@
 
 class QComboBox;
 class QLabel;
+class QPlainTextEdit;
 class QTableWidget;
 class QWidget;
 
@@ -49,9 +50,13 @@ private:
     static void showFault(std::initializer_list<QWidget *> fields, QWidget *bad, QLabel *faultLabel,
                           const QString &reason, std::initializer_list<QWidget *> results);
     static void fillTable(QTableWidget *table, const std::vector<timing::Figure> &figures);
+    static void setCell(QTableWidget *table, int row, int column, const QString &text);
+    // Lays the code out again only when it changed.
+    static void setCode(QPlainTextEdit *box, const QString &text);
     static QStringList presetClocks(timing::Core core);
     static void setPresets(QComboBox *clock, timing::Core core);
     static void setDialects(timing::CodeBox &box, timing::Core core);
+    static void setMark(QWidget *w, const QString &sheet);
     void copy(const QString &text);
 
     platform::Services &services_;

@@ -32,12 +32,19 @@ QString markStyle(Mark m)
 
 void markItem(QTableWidgetItem *item, Mark m)
 {
-    if (m == Mark::Bad) {
+    switch (m) {
+    case Mark::Bad:
         item->setBackground(QColor(0xC0, 0x00, 0x00));
         item->setForeground(QColor(0xFF, 0xFF, 0xFF));
-    } else if (m == Mark::Warn) {
+        break;
+    case Mark::Warn:
         item->setBackground(QColor(0xFF, 0xD0, 0x00));
         item->setForeground(QColor(0x00, 0x00, 0x00));
+        break;
+    case Mark::Good:
+        item->setData(Qt::BackgroundRole, QVariant());
+        item->setData(Qt::ForegroundRole, QVariant());
+        break;
     }
 }
 
@@ -105,7 +112,7 @@ void frmTiming::recomputeBaud()
     showFault(fields, nullptr, ui.baudFault, {}, results);
     fillTable(ui.baudResults, baudFigures(q, r));
     ui.baudMark->setText(QString::fromUtf16(texts::ErrorMark.data(), qsizetype(texts::ErrorMark.size())).arg(percentText(r.errorPercent)));
-    ui.baudMark->setStyleSheet(markStyle(markOf(r.errorPercent)));
+    setMark(ui.baudMark, markStyle(markOf(r.errorPercent)));
     ui.baudBetter->clear();
     for (const Alternative &a : alternatives(q))
         ui.baudBetter->addItem(QStringLiteral("%1  %2: %3").arg(percentText(a.result.errorPercent), a.what.zh,
@@ -113,7 +120,7 @@ void frmTiming::recomputeBaud()
     if (ui.baudBetter->count() == 0)
         ui.baudBetter->addItem(QString::fromUtf16(texts::NoBetter.data(), qsizetype(texts::NoBetter.size())));
     const Code code = baudCode(q, r, Dialect(ui.baudCode.dialect->currentData().toInt()));
-    ui.baudCode.text->setPlainText(code.fault.isEmpty() ? code.text : code.fault.zh);
+    setCode(ui.baudCode.text, code.fault.isEmpty() ? code.text : code.fault.zh);
 }
 
 void frmTiming::showBaudRates(const BaudRequest &q)
@@ -125,12 +132,10 @@ void frmTiming::showBaudRates(const BaudRequest &q)
         const RateRow &row = rows[i];
         const QString regs = row.result.ok() ? registersLine(row.result.registers) : row.result.fault.zh;
         const QString error = row.result.ok() ? percentText(row.result.errorPercent) : QString();
-        ui.baudRates->setItem(i, 0, new QTableWidgetItem(QString::number(row.baud)));
-        ui.baudRates->setItem(i, 1, new QTableWidgetItem(regs));
-        auto *errorItem = new QTableWidgetItem(error);
-        if (row.result.ok())
-            markItem(errorItem, markOf(row.result.errorPercent));
-        ui.baudRates->setItem(i, 2, errorItem);
+        setCell(ui.baudRates, i, 0, QString::number(row.baud));
+        setCell(ui.baudRates, i, 1, regs);
+        setCell(ui.baudRates, i, 2, error);
+        markItem(ui.baudRates->item(i, 2), row.result.ok() ? markOf(row.result.errorPercent) : Mark::Good);
         ratesText_ += QStringLiteral("%1\t%2\t%3\n").arg(row.baud).arg(regs, error);
     }
 }

@@ -39,5 +39,5 @@ void frmTiming::recomputeDelay()
     showFault(fields, nullptr, ui.delayFault, {}, results);
     fillTable(ui.delayResults, delayFigures(q, r));
     const Code code = delayCode(q, r, Dialect(ui.delayCode.dialect->currentData().toInt()));
-    ui.delayCode.text->setPlainText(code.fault.isEmpty() ? code.text : code.fault.zh);
+    setCode(ui.delayCode.text, code.fault.isEmpty() ? code.text : code.fault.zh);
 }

@@ -54,9 +54,9 @@ void frmTiming::recomputeTimer()
     q.mode = ui.timerMode->currentData().toInt();
     const bool twoIs8052 = q.timer == 2 && is8051(q.core);
     ui.timerMode->setEnabled(is8051(q.core) && !twoIs8052);
-    ui.timerModeNote->setText(is8051(q.core) && !twoIs8052 ? modeNote(q.core, q.mode) : QStringLiteral("16 位自动重装"));
-    if (!is8051(q.core))
-        ui.timerModeNote->clear();
+    const QString note = !is8051(q.core) ? QString() : twoIs8052 ? QStringLiteral("16 位自动重装") : modeNote(q.core, q.mode);
+    if (ui.timerModeNote->text() != note)
+        ui.timerModeNote->setText(note);
     const auto fields = {static_cast<QWidget *>(ui.timerClock), static_cast<QWidget *>(ui.timerInterval),
                          static_cast<QWidget *>(ui.timerReverse)};
     const auto results = {static_cast<QWidget *>(ui.timerResults), static_cast<QWidget *>(ui.timerCode.text),
@@ -85,5 +85,5 @@ void frmTiming::recomputeTimer()
     showFault(fields, nullptr, ui.timerFault, {}, results);
     fillTable(ui.timerResults, timerFigures(q, r));
     const Code code = timerCode(q, r, Dialect(ui.timerCode.dialect->currentData().toInt()));
-    ui.timerCode.text->setPlainText(code.fault.isEmpty() ? code.text : code.fault.zh);
+    setCode(ui.timerCode.text, code.fault.isEmpty() ? code.text : code.fault.zh);
 }

@@ -202,21 +202,31 @@ Split splitCounts(const Rational &counts, std::int64_t most, const Rational &cou
     const std::int64_t first = (counts / Rational{most}).ceil();
     if (first > MaxSoftwareCount)
         return {0, 0};
-    Split best{0, 0};
-    Rational bestError{-1};
-    bool bestWholeMs = false;
+    // With counts = a/b and a millisecond of c/d counts, the error of n·k is
+    // |n·k·b - a| / b and n counts are whole milliseconds when n·d/c is
+    // whole: integer work only.
+    const __int128 a = counts.num;
+    const __int128 b = counts.den;
     const Rational perMs = countsPerSecond / Rational{1000};
-    for (std::int64_t k = first; k <= std::min(MaxSoftwareCount, first * 64 + 64); ++k) {
-        const std::int64_t n = std::min((counts / Rational{k}).rounded(), most);
-        const Rational error = (Rational{n * k} - counts).abs();
-        const bool wholeMs = (Rational{n} / perMs).isInteger();
-        const bool better = bestError.num < 0 || error < bestError || (error == bestError && wholeMs && !bestWholeMs);
-        if (better) {
+    const __int128 c = perMs.num;
+    const __int128 d = perMs.den;
+    Split best{0, 0};
+    __int128 bestError = -1;
+    bool bestWholeMs = false;
+    const std::int64_t last = std::min(MaxSoftwareCount, first * 4 + 256);
+    for (std::int64_t k = first; k <= last; ++k) {
+        const __int128 step = b * k;
+        const std::int64_t n = std::min<std::int64_t>(std::int64_t((2 * a + step) / (2 * step)), most);
+        __int128 error = step * n - a;
+        if (error < 0)
+            error = -error;
+        const bool wholeMs = (__int128(n) * d) % c == 0;
+        if (bestError < 0 || error < bestError || (error == bestError && wholeMs && !bestWholeMs)) {
             best = {n, k};
             bestError = error;
             bestWholeMs = wholeMs;
         }
-        if (bestError.num == 0 && bestWholeMs)
+        if (bestError == 0 && bestWholeMs)
             break;
     }
     return best;

@@ -54,12 +54,15 @@ QTableWidget *resultTable(std::u16string_view page, const char *objectName, cons
     auto *t = named(new QTableWidget(0, int(headers.size())), page, texts::Results, objectName);
     t->setHorizontalHeaderLabels(headers);
     t->verticalHeader()->hide();
-    t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Rows of one line: a fixed height from the font measures nothing per change.
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setTabKeyNavigation(false);
     t->horizontalHeader()->setStretchLastSection(true);
-    t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
+    t->horizontalHeader()->setDefaultSectionSize(t->fontMetrics().horizontalAdvance(QStringLiteral("实际波特率XX")));
     return t;
 }
 
