@@ -3,6 +3,8 @@
 
 #include "quantity.h"
 
+#include <subcommand.h>
+
 #include <array>
 #include <cmath>
 
@@ -44,8 +46,10 @@ std::optional<Rational> readDecimal(QStringView text, qsizetype *used)
         if (c == u'.' && !point) {
             point = true;
         } else if (c.isDigit() && c.unicode() < 128) {
-            if (digits > (__int128(1) << 62) / 10 || scale > (__int128(1) << 62) / 10)
+            if (digits > (__int128(1) << 62) / 10 || scale > (__int128(1) << 62) / 10) {
+                *used = i + 1;
                 return std::nullopt;
+            }
             digits = digits * 10 + (c.unicode() - u'0');
             if (point)
                 scale *= 10;
@@ -77,12 +81,14 @@ Reading read(QStringView text, const std::array<Unit, N> &units, const Unit &bar
         return {std::nullopt, {QStringLiteral("请输入") + what.zh, QStringLiteral("enter ") + what.en}};
     qsizetype used = 0;
     const std::optional<Rational> number = readDecimal(t, &used);
+    if (!number && used > 0)
+        return {std::nullopt, reason(u"数字太长", u"the number is too long")};
     if (!number)
         return {std::nullopt, {what.zh + QStringLiteral("应以数字开头"), what.en + QStringLiteral(" must begin with a number")}};
     const QStringView unitText = t.mid(used).trimmed();
     const Unit *unit = unitText.isEmpty() ? &bare : findUnit(unitText, units);
     if (!unit)
-        return {std::nullopt, reason(u"不认识的单位“%1”", u"unknown unit “%1”", unitText.left(12).toString())};
+        return {std::nullopt, reason(u"不认识的单位 %1", u"unknown unit %1", platform::cli::quote(unitText))};
     const Rational value = *number * Rational{unit->num, unit->den};
     if (value.num <= 0)
         return {std::nullopt, {what.zh + QStringLiteral("应大于 0"), what.en + QStringLiteral(" must be above 0")}};

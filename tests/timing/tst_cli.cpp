@@ -84,7 +84,7 @@ private slots:
         QTest::newRow("STM32 BRR code") << "baud --clock 72MHz --baud 115200 --core stm32 --format stm32"
                                         << QStringList{"USART1->BRR = 0x0271;"};
         QTest::newRow("delay SDCC") << "delay --clock 12MHz --time 1ms --format sdcc"
-                                    << QStringList{"__naked", "mov     r7,#05h", "1000 machine cycles"};
+                                    << QStringList{"__naked", "mov     r7,#0x05", "1000 machine cycles"};
         QTest::newRow("delay Keil with _nop_") << "delay --clock 12MHz --time 6us --format keil"
                                                << QStringList{"#include <intrins.h>", "_nop_();", "6 machine cycles"};
     }
@@ -119,7 +119,7 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("message");
         QTest::newRow("unit") << "timer --clock 12MHz --interval 1x"
-                              << "tovu-toolbox timer: --interval \"1x\": unknown unit “x”\n";
+                              << "tovu-toolbox timer: --interval \"1x\": unknown unit \"x\"\n";
         QTest::newRow("no clock") << "baud --baud 9600" << "tovu-toolbox baud: the option --clock is required\n";
         QTest::newRow("core") << "delay --clock 12 --time 1ms --core z80"
                               << "tovu-toolbox delay: --core \"z80\": unknown core (12T, 6T, 1T, stc12T, avr, stm32)\n";

@@ -136,7 +136,7 @@ private slots:
         const timing::TimingControls &ui = w.controls();
         const QString before = ui.timerCode.text->toPlainText();
         typeInto(ui.timerInterval, QStringLiteral("1x"));
-        QCOMPARE(ui.timerFault->text(), QStringLiteral("✗ 不认识的单位“x”"));
+        QCOMPARE(ui.timerFault->text(), QStringLiteral("✗ 不认识的单位 \"x\""));
         QVERIFY(!ui.timerInterval->styleSheet().isEmpty());
         QVERIFY(!ui.timerResults->isEnabled());
         QVERIFY(!ui.timerCode.copy->isEnabled());

@@ -66,12 +66,13 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("reason");
         QTest::newRow("empty clock") << 0 << "" << "enter the clock";
-        QTest::newRow("unit unknown") << 0 << "12 parsecs" << "unknown unit “parsecs”";
+        QTest::newRow("unit unknown") << 0 << "12 parsecs" << "unknown unit \"parsecs\"";
         QTest::newRow("no number") << 1 << "ms" << "the time must begin with a number";
         QTest::newRow("zero time") << 1 << "0 ms" << "the time must be above 0";
-        QTest::newRow("two points") << 1 << "1.2.3ms" << "unknown unit “.3ms”";
+        QTest::newRow("two points") << 1 << "1.2.3ms" << "unknown unit \".3ms\"";
         QTest::newRow("fractional baud") << 2 << "9600.5" << "the baud rate must be a whole number";
-        QTest::newRow("huge number") << 0 << "99999999999999999999999" << "the clock must begin with a number";
+        QTest::newRow("huge number") << 0 << "99999999999999999999999" << "the number is too long";
+        QTest::newRow("control characters are quoted") << 1 << "1m\ns" << "unknown unit \"m\\ns\"";
     }
     void badInput()
     {
