@@ -178,10 +178,16 @@ void frmTiming::fillTable(QTableWidget *table, const std::vector<timing::Figure>
     }
 }
 
-void frmTiming::setCode(QPlainTextEdit *box, const QString &text)
+void frmTiming::showCode(timing::CodeBox &box, const timing::Code &code)
 {
-    if (box->toPlainText() != text)
-        box->setPlainText(text);
+    const QString &text = code.fault.isEmpty() ? code.text : code.fault.zh;
+    if (box.text->toPlainText() != text)
+        box.text->setPlainText(text);
+}
+
+timing::Dialect frmTiming::dialectOf(const timing::CodeBox &box)
+{
+    return timing::Dialect(box.dialect->currentData().toInt());
 }
 
 void frmTiming::setMark(QWidget *w, const QString &sheet)

@@ -7,6 +7,7 @@
 // recomputes its page; bad input marks its field with a one-line reason and
 // greys the last results.
 #include "baud.h"
+#include "code.h"
 #include "core.h"
 #include "figures.h"
 #include "form.h"
@@ -51,8 +52,10 @@ private:
                           const QString &reason, std::initializer_list<QWidget *> results);
     static void fillTable(QTableWidget *table, const std::vector<timing::Figure> &figures);
     static void setCell(QTableWidget *table, int row, int column, const QString &text);
-    // Lays the code out again only when it changed.
-    static void setCode(QPlainTextEdit *box, const QString &text);
+    // Lays the code out again only when it changed; a code that cannot be
+    // made shows why.
+    static void showCode(timing::CodeBox &box, const timing::Code &code);
+    static timing::Dialect dialectOf(const timing::CodeBox &box);
     static QStringList presetClocks(timing::Core core);
     static void setPresets(QComboBox *clock, timing::Core core);
     static void setDialects(timing::CodeBox &box, timing::Core core);

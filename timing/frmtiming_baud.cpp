@@ -119,8 +119,7 @@ void frmTiming::recomputeBaud()
                                                                 registersLine(a.result.registers)));
     if (ui.baudBetter->count() == 0)
         ui.baudBetter->addItem(QString::fromUtf16(texts::NoBetter.data(), qsizetype(texts::NoBetter.size())));
-    const Code code = baudCode(q, r, Dialect(ui.baudCode.dialect->currentData().toInt()));
-    setCode(ui.baudCode.text, code.fault.isEmpty() ? code.text : code.fault.zh);
+    showCode(ui.baudCode, baudCode(q, r, dialectOf(ui.baudCode)));
 }
 
 void frmTiming::showBaudRates(const BaudRequest &q)

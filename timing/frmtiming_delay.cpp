@@ -38,6 +38,5 @@ void frmTiming::recomputeDelay()
         return showFault(fields, ui.delayTime, ui.delayFault, r.fault.zh, results);
     showFault(fields, nullptr, ui.delayFault, {}, results);
     fillTable(ui.delayResults, delayFigures(q, r));
-    const Code code = delayCode(q, r, Dialect(ui.delayCode.dialect->currentData().toInt()));
-    setCode(ui.delayCode.text, code.fault.isEmpty() ? code.text : code.fault.zh);
+    showCode(ui.delayCode, delayCode(q, r, dialectOf(ui.delayCode)));
 }

@@ -84,6 +84,5 @@ void frmTiming::recomputeTimer()
         return showFault(fields, ui.timerInterval, ui.timerFault, r.fault.zh, results);
     showFault(fields, nullptr, ui.timerFault, {}, results);
     fillTable(ui.timerResults, timerFigures(q, r));
-    const Code code = timerCode(q, r, Dialect(ui.timerCode.dialect->currentData().toInt()));
-    setCode(ui.timerCode.text, code.fault.isEmpty() ? code.text : code.fault.zh);
+    showCode(ui.timerCode, timerCode(q, r, dialectOf(ui.timerCode)));
 }
