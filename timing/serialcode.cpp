@@ -119,7 +119,9 @@ QString asmBaud(const BaudRequest &q, const BaudResult &r)
 
 QString avrBaud(const BaudRequest &q, const BaudResult &r)
 {
-    QString s = QStringLiteral("/* %1 */\n#include <avr/io.h>\n\nvoid uart_init(void)\n{\n").arg(baudHeadline(q, r));
+    QString s = QStringLiteral("/* %1 */\n/* Register names of the ATmega48/88/168/328 family. */\n"
+                               "#include <avr/io.h>\n\nvoid uart_init(void)\n{\n")
+                    .arg(baudHeadline(q, r));
     const QStringList init{QStringLiteral("UBRR0H = %1;").arg(reg(r, QStringLiteral("UBRR0H"))),
                            QStringLiteral("UBRR0L = %1;").arg(reg(r, QStringLiteral("UBRR0L"))),
                            q.u2x ? QStringLiteral("UCSR0A = (1 << U2X0);") : QStringLiteral("UCSR0A = 0;"),

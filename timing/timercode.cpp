@@ -149,14 +149,15 @@ QString avrCode(const TimerRequest &q, const TimerResult &r)
     for (int b = 2; b >= 0; --b)
         if (cs & (1u << b))
             bits << QStringLiteral("(1 << CS%1%2)").arg(n).arg(b);
-    QString s = QStringLiteral("/* %1 */\n#include <avr/io.h>\n#include <avr/interrupt.h>\n")
+    QString s = QStringLiteral("/* %1 */\n/* Register names of the ATmega48/88/168/328 family. */\n"
+                               "#include <avr/io.h>\n#include <avr/interrupt.h>\n")
                     .arg(headline(q, r, QStringLiteral("Timer%1 CTC, prescaler %2, OCR%1A = %3")
                                             .arg(n).arg(r.prescaler).arg(r.counts - 1)));
     if (r.softwareCount > 1)
         s += QStringLiteral("\nstatic volatile uint16_t ticks;\n");
     s += QStringLiteral("\nvoid timer%1_init(void)\n{\n").arg(n);
     QStringList init;
-    init << (q.timer == 1 ? QStringLiteral("TCCR1A = 0;") : QStringLiteral("TCCR%1A = (1 << WGM%11);").arg(n))
+    init << (q.timer == 1 ? QStringLiteral("TCCR1A = 0;") : QStringLiteral("TCCR%1A = (1 << WGM%2);").arg(n, n + u'1'))
          << QStringLiteral("OCR%1A = %2;").arg(n).arg(r.counts - 1)
          << QStringLiteral("TCCR%1B = %2;").arg(n, bits.join(QStringLiteral(" | ")))
          << QStringLiteral("TIMSK%1 = (1 << OCIE%1A);").arg(n) << QStringLiteral("sei();");
