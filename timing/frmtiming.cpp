@@ -190,11 +190,6 @@ timing::Dialect frmTiming::dialectOf(const timing::CodeBox &box)
     return timing::Dialect(box.dialect->currentData().toInt());
 }
 
-void frmTiming::setMark(QWidget *w, const QString &sheet)
-{
-    setSheet(w, sheet);
-}
-
 void frmTiming::copy(const QString &text)
 {
     if (QClipboard *clipboard = QApplication::clipboard())

@@ -59,7 +59,6 @@ private:
     static QStringList presetClocks(timing::Core core);
     static void setPresets(QComboBox *clock, timing::Core core);
     static void setDialects(timing::CodeBox &box, timing::Core core);
-    static void setMark(QWidget *w, const QString &sheet);
     void copy(const QString &text);
 
     platform::Services &services_;

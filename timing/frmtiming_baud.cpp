@@ -20,14 +20,19 @@ using namespace timing;
 namespace {
 
 // Red past ±2 %, yellow past ±1 %, each with a text colour of its own so it
-// reads on any palette; below 1 % the palette's own colours.
-QString markStyle(Mark m)
+// reads on any palette; below 1 % the palette's own colours. A palette, not
+// a style sheet: changing it repaints the label without polishing the page.
+void showMark(QLabel *label, Mark m)
 {
-    switch (m) {
-    case Mark::Bad: return QStringLiteral("background-color: #C00000; color: #FFFFFF;");
-    case Mark::Warn: return QStringLiteral("background-color: #FFD000; color: #000000;");
-    default: return {};
+    label->setAutoFillBackground(m != Mark::Good);
+    if (m == Mark::Good) {
+        label->setPalette(QPalette());
+        return;
     }
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, m == Mark::Bad ? QColor(0xC0, 0x00, 0x00) : QColor(0xFF, 0xD0, 0x00));
+    p.setColor(QPalette::WindowText, m == Mark::Bad ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x00, 0x00, 0x00));
+    label->setPalette(p);
 }
 
 void markItem(QTableWidgetItem *item, Mark m)
@@ -112,7 +117,7 @@ void frmTiming::recomputeBaud()
     showFault(fields, nullptr, ui.baudFault, {}, results);
     fillTable(ui.baudResults, baudFigures(q, r));
     ui.baudMark->setText(QString::fromUtf16(texts::ErrorMark.data(), qsizetype(texts::ErrorMark.size())).arg(percentText(r.errorPercent)));
-    setMark(ui.baudMark, markStyle(markOf(r.errorPercent)));
+    showMark(ui.baudMark, markOf(r.errorPercent));
     ui.baudBetter->clear();
     for (const Alternative &a : alternatives(q))
         ui.baudBetter->addItem(QStringLiteral("%1  %2: %3").arg(percentText(a.result.errorPercent), a.what.zh,

@@ -154,7 +154,6 @@ QWidget *baudResults(TimingControls &c)
     c.baudResults = resultTable(p, "baudResults", {text(texts::Item), text(texts::Value)});
     c.baudMark = new QLabel;
     c.baudMark->setObjectName(QStringLiteral("baudMark"));
-    c.baudMark->setAutoFillBackground(true);
     c.baudMark->setMargin(3);
     c.baudBetter = named(new QListWidget, p, texts::Better, "baudBetter");
     c.baudRates = resultTable(p, "baudRates",

@@ -168,10 +168,11 @@ private slots:
         w.showModeless();
         const timing::TimingControls &ui = w.controls();
         QCOMPARE(ui.baudMark->text(), QStringLiteral("误差 0.00 %"));
-        QVERIFY(ui.baudMark->styleSheet().isEmpty());
+        QVERIFY(!ui.baudMark->autoFillBackground());
         ui.baudClock->setCurrentText(QStringLiteral("12 MHz"));
         QCOMPARE(ui.baudMark->text(), QStringLiteral("误差 +8.51 %"));
-        QVERIFY(ui.baudMark->styleSheet().contains(QLatin1String("#C00000")));
+        QVERIFY(ui.baudMark->autoFillBackground());
+        QCOMPARE(ui.baudMark->palette().color(QPalette::Window), QColor(0xC0, 0x00, 0x00));
         QVERIFY(ui.baudBetter->item(0)->text().startsWith(QStringLiteral("0.00 %  换 11.0592 MHz 晶振")));
         QCOMPARE(ui.baudRates->rowCount(), 12);
         QCOMPARE(ui.baudRates->item(11, 0)->text(), QStringLiteral("921600"));
@@ -183,7 +184,11 @@ private slots:
         QVERIFY(ui.baudU2x->isEnabled());
         ui.baudU2x->setChecked(true);
         QCOMPARE(valueOf(ui.baudResults, QStringLiteral("UBRR0L")), QStringLiteral("0x10"));
-        QVERIFY(ui.baudMark->styleSheet().contains(QLatin1String("#C00000")));
+        QCOMPARE(ui.baudMark->palette().color(QPalette::Window), QColor(0xC0, 0x00, 0x00)); // +2.12 %
+        ui.baudU2x->setChecked(false);
+        ui.baudClock->setCurrentText(QStringLiteral("20MHz"));
+        QCOMPARE(valueOf(ui.baudResults, QStringLiteral("误差")), QStringLiteral("−1.36 %"));
+        QCOMPARE(ui.baudMark->palette().color(QPalette::Window), QColor(0xFF, 0xD0, 0x00));
     }
 
     void delayPage()
