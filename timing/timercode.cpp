@@ -41,11 +41,61 @@ QString what8051(const TimerRequest &q)
     return QStringLiteral("Timer %1, mode %2 (%3), %4").arg(q.timer).arg(q.mode).arg(mode, core);
 }
 
-// The statements the interrupt routine starts with: a reload where the mode
-// has none, the flag of Timer 2 (cleared by software).
-QStringList isrReload(const TimerRequest &q, const TimerResult &r)
+// Machine cycles the compensated reload keeps the timer stopped: the six
+// one-cycle instructions between CLR TRn and SETB TRn, and the cycle of SETB
+// itself, whose write comes after that cycle's count (classic MCS-51 timing).
+constexpr unsigned StoppedCycles = 7;
+
+// Whether the routine adds the reload to what the timer counted since the
+// overflow, which makes a mode 1 period exact however late the interrupt is
+// taken: on the classic cores, whose instruction cycles are known.
+bool compensated(const TimerRequest &q, const TimerResult &r)
+{
+    return !r.autoReload && q.timer != 2 && q.mode == 1 && !isStc(q.core);
+}
+
+// The compensated reload in the assembler's syntax (SDCC's or the classic one).
+QStringList compensatedReload(const TimerRequest &q, const TimerResult &r, bool sdcc)
 {
     const QString n = QString::number(q.timer);
+    const unsigned value = ((reg(r, QStringLiteral("TH") + n) << 8) | reg(r, QStringLiteral("TL") + n)) + StoppedCycles;
+    auto num = [&](unsigned v) { return sdcc ? cHex(v & 0xFF) : asmHex(v & 0xFF); };
+    const QString sfr = sdcc ? QStringLiteral("_") : QString();
+    const QString acc = sdcc ? QStringLiteral("acc") : QStringLiteral("ACC");
+    QStringList s{QStringLiteral("push    %1").arg(acc), QStringLiteral("push    psw"),
+                  QStringLiteral("clr     %1TR%2").arg(sfr, n),
+                  QStringLiteral("mov     a,%1TL%2").arg(sfr, n),
+                  QStringLiteral("add     a,#%1").arg(num(value)),
+                  QStringLiteral("mov     %1TL%2,a").arg(sfr, n),
+                  QStringLiteral("mov     a,%1TH%2").arg(sfr, n),
+                  QStringLiteral("addc    a,#%1").arg(num(value >> 8)),
+                  QStringLiteral("mov     %1TH%2,a").arg(sfr, n),
+                  QStringLiteral("setb    %1TR%2").arg(sfr, n), QStringLiteral("pop     psw"),
+                  QStringLiteral("pop     %1").arg(acc)};
+    if (!sdcc)
+        for (QString &l : s)
+            l = l.section(u' ', 0, 0).toUpper().leftJustified(8, u' ') + l.section(u' ', 1).trimmed().toUpper();
+    return s;
+}
+
+QString compensationNote(unsigned stopped)
+{
+    return QStringLiteral("The reload is added to what the timer counted since the overflow, the\n"
+                          "   timer stopped for %1 cycles that the reload makes up: every period is exact.")
+        .arg(stopped);
+}
+
+// The statements the interrupt routine starts with: a reload where the mode
+// has none, the flag of Timer 2 (cleared by software).
+QStringList isrReload(const TimerRequest &q, const TimerResult &r, bool sdcc)
+{
+    const QString n = QString::number(q.timer);
+    if (sdcc && compensated(q, r)) {
+        QStringList s{QStringLiteral("/* %1 */").arg(compensationNote(StoppedCycles)), QStringLiteral("__asm")};
+        for (const QString &l : compensatedReload(q, r, true))
+            s << QStringLiteral("    ") + l;
+        return s << QStringLiteral("__endasm;");
+    }
     if (q.timer == 2)
         return isStc(q.core) ? QStringList{} : QStringList{QStringLiteral("TF2 = 0;")};
     if (r.autoReload)
@@ -133,7 +183,7 @@ QString c8051(const TimerRequest &q, const TimerResult &r, bool sdcc)
     const QString isr = sdcc ? QStringLiteral("void timer%1_isr(void) __interrupt(%2)\n")
                              : QStringLiteral("void timer%1_isr(void) interrupt %2\n");
     s += isr.arg(n).arg(vector8051(q)) + QStringLiteral("{\n") +
-         indent(isrReload(q, r) + softwareCount(r, asciiTime(q.interval))) + QStringLiteral("}\n");
+         indent(isrReload(q, r, sdcc) + softwareCount(r, asciiTime(q.interval))) + QStringLiteral("}\n");
     return s;
 }
 
@@ -260,6 +310,9 @@ QString asm8051(const TimerRequest &q, const TimerResult &r)
     QStringList isr;
     if (t2of8052)
         isr << QStringLiteral("CLR     TF2");
+    else if (compensated(q, r))
+        isr << QStringLiteral("; %1").arg(compensationNote(StoppedCycles).replace(QStringLiteral("\n   "), QStringLiteral("\n        ; ")))
+            << compensatedReload(q, r, false);
     else if (!r.autoReload)
         isr << QStringLiteral("MOV     TH%1,#%2").arg(n, asmHex(reg(r, QStringLiteral("TH") + n)))
             << QStringLiteral("MOV     TL%1,#%2").arg(n, asmHex(reg(r, QStringLiteral("TL") + n)));

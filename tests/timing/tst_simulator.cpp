@@ -129,12 +129,12 @@ private slots:
         QTest::newRow("T1 mode 1, 12 MHz 1 s in 50 ms steps") << 1 << 1 << "12MHz" << "1s";
         QTest::newRow("T0 mode 0, 12 MHz 5 ms") << 0 << 0 << "12MHz" << "5ms";
     }
-    // Auto-reload modes: four periods between interrupts take four hardware
-    // periods exactly, and each lies within one machine cycle of it (an
-    // interrupt is taken at an instruction boundary). Modes 0 and 1,
-    // reloaded by the interrupt routine, add the same few cycles from the
-    // overflow to the reload to every period, which the generated code says;
-    // the test bounds them.
+    // Auto-reload modes, and mode 1 with its compensated reload: four
+    // periods between interrupts take four hardware periods exactly, and
+    // each lies within one machine cycle of it (an interrupt is taken at an
+    // instruction boundary). Mode 0, reloaded plainly by the interrupt
+    // routine, adds the same few cycles from the overflow to the reload to
+    // every period, which the generated code says; the test bounds them.
     void timerPeriod()
     {
         QFETCH(int, timer);
@@ -154,7 +154,7 @@ private slots:
             clocksAtStops(dir.path(), timer == 2 ? QStringLiteral("8052") : QStringLiteral("8051"), {isr}, 6, &log);
         QVERIFY2(clocks.size() == 6, qPrintable(log.right(2000)));
         const qint64 four = clocks[5] - clocks[1];
-        if (r.autoReload) {
+        if (r.autoReload || mode == 1) {
             QCOMPARE(four, 4 * r.periodClocks());
             for (int i = 2; i < 6; ++i)
                 QVERIFY(std::abs(clocks[i] - clocks[i - 1] - r.periodClocks()) <= SimClocksPerCycle);
