@@ -6,6 +6,7 @@
 // alternatives and the twelve standard rates. The slow cases are the ones
 // with the most searching: an STM32 interval whose ticks have no exact
 // PSC/ARR pair and a delay of many cycles with no exact two-loop fit.
+#include "cli.h"
 #include "code.h"
 #include "figures.h"
 
@@ -64,6 +65,31 @@ BENCHMARK_CAPTURE(delayPage, ms10_12MHz, DelayRequest{Core::Classic12T, Rational
 BENCHMARK_CAPTURE(delayPage, s10_33MHz, DelayRequest{Core::Classic12T, Rational{33177600}, Rational{10}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(delayPage, prime_cycles, DelayRequest{Core::Classic12T, Rational{12000000}, Rational{7919, 1000}})
+    ->Unit(benchmark::kMicrosecond);
+
+// A whole subcommand as the program runs it, from its words to its output
+// (the program's start is not in it).
+void subcommand(benchmark::State &state, const char *line)
+{
+    QStringList words = QString::fromLatin1(line).split(u' ');
+    const platform::cli::Subcommand *row = platform::cli::find(subcommands(), words.takeFirst());
+    for (auto _ : state) {
+        QString in;
+        QString out;
+        QString err;
+        QTextStream i(&in);
+        QTextStream o(&out);
+        QTextStream e(&err);
+        platform::cli::Streams io{i, o, e};
+        benchmark::DoNotOptimize(platform::cli::run(*row, words, io));
+    }
+}
+BENCHMARK_CAPTURE(subcommand, timer_keil, "timer --clock 11.0592MHz --interval 1s --format keil")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(subcommand, baud_rates_json, "baud --clock 11.0592MHz --rates --format json")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(subcommand, baud_with_alternatives, "baud --clock 12MHz --baud 9600")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(subcommand, delay_sdcc, "delay --clock 33.1776MHz --time 10s --format sdcc")
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -114,20 +114,26 @@ private slots:
 
     void timerPeriod_data()
     {
+        QTest::addColumn<int>("core");
         QTest::addColumn<int>("timer");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("clock");
         QTest::addColumn<QString>("interval");
-        QTest::newRow("T0 mode 2, 12 MHz 250 us") << 0 << 2 << "12MHz" << "250us";
-        QTest::newRow("T0 mode 2, 11.0592 MHz 100 us") << 0 << 2 << "11.0592MHz" << "100us";
-        QTest::newRow("T1 mode 2, 24 MHz 50 us") << 1 << 2 << "24MHz" << "50us";
-        QTest::newRow("8052 T2, 12 MHz 10 ms") << 2 << 1 << "12MHz" << "10ms";
-        QTest::newRow("8052 T2, 11.0592 MHz 50 ms") << 2 << 1 << "11.0592MHz" << "50ms";
-        QTest::newRow("8052 T2, 12 MHz 1 s in 50 ms steps") << 2 << 1 << "12MHz" << "1s";
-        QTest::newRow("T0 mode 1, 12 MHz 1 ms") << 0 << 1 << "12MHz" << "1ms";
-        QTest::newRow("T0 mode 1, 11.0592 MHz 50 ms") << 0 << 1 << "11.0592MHz" << "50ms";
-        QTest::newRow("T1 mode 1, 12 MHz 1 s in 50 ms steps") << 1 << 1 << "12MHz" << "1s";
-        QTest::newRow("T0 mode 0, 12 MHz 5 ms") << 0 << 0 << "12MHz" << "5ms";
+        const int c12 = int(Core::Classic12T);
+        const int c6 = int(Core::Classic6T);
+        QTest::newRow("T0 mode 2, 12 MHz 250 us") << c12 << 0 << 2 << "12MHz" << "250us";
+        QTest::newRow("T0 mode 2, 11.0592 MHz 100 us") << c12 << 0 << 2 << "11.0592MHz" << "100us";
+        QTest::newRow("T1 mode 2, 24 MHz 50 us") << c12 << 1 << 2 << "24MHz" << "50us";
+        QTest::newRow("8052 T2, 12 MHz 10 ms") << c12 << 2 << 1 << "12MHz" << "10ms";
+        QTest::newRow("8052 T2, 11.0592 MHz 50 ms") << c12 << 2 << 1 << "11.0592MHz" << "50ms";
+        QTest::newRow("8052 T2, 12 MHz 1 s in 50 ms steps") << c12 << 2 << 1 << "12MHz" << "1s";
+        QTest::newRow("T0 mode 1, 12 MHz 1 ms") << c12 << 0 << 1 << "12MHz" << "1ms";
+        QTest::newRow("T0 mode 1, 11.0592 MHz 50 ms") << c12 << 0 << 1 << "11.0592MHz" << "50ms";
+        QTest::newRow("T1 mode 1, 12 MHz 1 s in 50 ms steps") << c12 << 1 << 1 << "12MHz" << "1s";
+        QTest::newRow("T0 mode 0, 12 MHz 5 ms") << c12 << 0 << 0 << "12MHz" << "5ms";
+        QTest::newRow("6T T0 mode 1, 24 MHz 1 ms") << c6 << 0 << 1 << "24MHz" << "1ms";
+        QTest::newRow("6T T0 mode 2, 22.1184 MHz 50 us") << c6 << 0 << 2 << "22.1184MHz" << "50us";
+        QTest::newRow("6T 8052 T2, 40 MHz 10 ms") << c6 << 2 << 1 << "40MHz" << "10ms";
     }
     // Auto-reload modes, and mode 1 with its compensated reload: four
     // periods between interrupts take four hardware periods exactly, and
@@ -137,11 +143,12 @@ private slots:
     // every period, which the generated code says; the test bounds them.
     void timerPeriod()
     {
+        QFETCH(int, core);
         QFETCH(int, timer);
         QFETCH(int, mode);
         QFETCH(QString, clock);
         QFETCH(QString, interval);
-        const TimerRequest q{Core::Classic12T, timer, mode, *parseFrequency(clock).value, *parseTime(interval).value};
+        const TimerRequest q{Core(core), timer, mode, *parseFrequency(clock).value, *parseTime(interval).value};
         const TimerResult r = computeTimer(q);
         QVERIFY2(r.ok(), qPrintable(r.fault.en));
         const Code code = timerCode(q, r, Dialect::Sdcc);
@@ -153,13 +160,15 @@ private slots:
         const QList<qint64> clocks =
             clocksAtStops(dir.path(), timer == 2 ? QStringLiteral("8052") : QStringLiteral("8051"), {isr}, 6, &log);
         QVERIFY2(clocks.size() == 6, qPrintable(log.right(2000)));
+        // A count is one machine cycle on both cores; s51 runs 12 clocks to one.
+        const qint64 period = r.counts * SimClocksPerCycle;
         const qint64 four = clocks[5] - clocks[1];
         if (r.autoReload || mode == 1) {
-            QCOMPARE(four, 4 * r.periodClocks());
+            QCOMPARE(four, 4 * period);
             for (int i = 2; i < 6; ++i)
-                QVERIFY(std::abs(clocks[i] - clocks[i - 1] - r.periodClocks()) <= SimClocksPerCycle);
+                QVERIFY(std::abs(clocks[i] - clocks[i - 1] - period) <= SimClocksPerCycle);
         } else {
-            const qint64 late = four - 4 * r.periodClocks();
+            const qint64 late = four - 4 * period;
             QCOMPARE(late % (4 * SimClocksPerCycle), 0);
             const qint64 cycles = late / (4 * SimClocksPerCycle);
             QVERIFY2(cycles >= 1 && cycles <= 12, qPrintable(QStringLiteral("reload late by %1 cycles").arg(cycles)));
