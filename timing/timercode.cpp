@@ -258,37 +258,48 @@ Code timerCode(const TimerRequest &q, const TimerResult &r, Dialect d)
 
 namespace {
 
-QString asm8051(const TimerRequest &q, const TimerResult &r)
+// The software count in two bytes: DJNZ on the low byte, then on the high
+// one, counts low + 256 (high - 1) interrupts, with low in 1..256 (0 for 256).
+struct ByteCount {
+    unsigned low;
+    unsigned high;
+};
+ByteCount byteCount(std::int64_t k)
 {
-    const QString n = QString::number(q.timer);
-    const bool t2of8052 = q.timer == 2 && !isStc(q.core);
-    const bool stcT2 = q.timer == 2 && isStc(q.core);
-    QString s = QStringLiteral("; %1\n").arg(headline(q, r, what8051(q)));
-    if (t2of8052)
+    const std::int64_t high = (k + 255) / 256;
+    return {unsigned(k - 256 * (high - 1)) & 0xFF, unsigned(high)};
+}
+
+QString asmDeclarations(const TimerRequest &q, const TimerResult &r)
+{
+    QString s;
+    if (q.timer == 2 && !isStc(q.core))
         s += QStringLiteral("T2CON   DATA    0C8H\nRCAP2L  DATA    0CAH\nRCAP2H  DATA    0CBH\nTL2     DATA    0CCH\n"
                             "TH2     DATA    0CDH\nTR2     BIT     0CAH\nTF2     BIT     0CFH\nET2     BIT     0ADH\n");
     if (isStc(q.core))
         s += QStringLiteral("AUXR    DATA    8EH\n");
-    if (stcT2)
+    if (q.timer == 2 && isStc(q.core))
         s += QStringLiteral("T2H     DATA    0D6H\nT2L     DATA    0D7H\nIE2     DATA    0AFH\n");
     if (r.softwareCount > 1)
         s += QStringLiteral("CNTL    DATA    30H             ; software count, low\n"
                             "CNTH    DATA    31H             ; software count, high\n");
-    const std::int64_t k = r.softwareCount;
-    const std::int64_t high = (k + 255) / 256;
-    const unsigned low = unsigned(k - 256 * (high - 1)) & 0xFF;
-    s += QStringLiteral("\n        ORG     0000H\n        LJMP    MAIN\n        ORG     %1\n        LJMP    T%2_ISR\n"
-                        "        ORG     0080H\nMAIN:\n")
-             .arg(asmHex(unsigned(vector8051(q) * 8 + 3)), n);
+    return s;
+}
+
+QStringList asmInit(const TimerRequest &q, const TimerResult &r)
+{
+    const QString n = QString::number(q.timer);
     QStringList init;
-    if (r.softwareCount > 1)
-        init << QStringLiteral("MOV     CNTL,#%1").arg(asmHex(low)) << QStringLiteral("MOV     CNTH,#%1").arg(asmHex(unsigned(high)));
-    if (t2of8052) {
+    if (r.softwareCount > 1) {
+        const ByteCount c = byteCount(r.softwareCount);
+        init << QStringLiteral("MOV     CNTL,#%1").arg(asmHex(c.low)) << QStringLiteral("MOV     CNTH,#%1").arg(asmHex(c.high));
+    }
+    if (q.timer == 2 && !isStc(q.core)) {
         init << QStringLiteral("MOV     T2CON,#00H") << QStringLiteral("MOV     RCAP2H,#%1").arg(asmHex(reg(r, QStringLiteral("RCAP2H"))))
              << QStringLiteral("MOV     RCAP2L,#%1").arg(asmHex(reg(r, QStringLiteral("RCAP2L"))))
              << QStringLiteral("MOV     TH2,RCAP2H") << QStringLiteral("MOV     TL2,RCAP2L") << QStringLiteral("SETB    TR2")
              << QStringLiteral("SETB    ET2");
-    } else if (stcT2) {
+    } else if (q.timer == 2) {
         init << (q.core == Core::Stc1T ? QStringLiteral("ORL     AUXR,#04H       ; T2x12: 1T") : QStringLiteral("ANL     AUXR,#0FBH      ; 12T"))
              << QStringLiteral("MOV     T2L,#%1").arg(asmHex(reg(r, QStringLiteral("T2L"))))
              << QStringLiteral("MOV     T2H,#%1").arg(asmHex(reg(r, QStringLiteral("T2H"))))
@@ -304,11 +315,14 @@ QString asm8051(const TimerRequest &q, const TimerResult &r)
              << QStringLiteral("MOV     TL%1,#%2").arg(n, asmHex(reg(r, QStringLiteral("TL") + n)))
              << QStringLiteral("CLR     TF%1").arg(n) << QStringLiteral("SETB    TR%1").arg(n) << QStringLiteral("SETB    ET%1").arg(n);
     }
-    init << QStringLiteral("SETB    EA") << QStringLiteral("SJMP    $");
-    for (const QString &l : init)
-        s += QStringLiteral("        ") + l + u'\n';
+    return init << QStringLiteral("SETB    EA") << QStringLiteral("SJMP    $");
+}
+
+QStringList asmIsr(const TimerRequest &q, const TimerResult &r)
+{
+    const QString n = QString::number(q.timer);
     QStringList isr;
-    if (t2of8052)
+    if (q.timer == 2 && !isStc(q.core))
         isr << QStringLiteral("CLR     TF2");
     else if (compensated(q, r))
         isr << QStringLiteral("; %1").arg(compensationNote(StoppedCycles).replace(QStringLiteral("\n   "), QStringLiteral("\n        ; ")))
@@ -316,12 +330,25 @@ QString asm8051(const TimerRequest &q, const TimerResult &r)
     else if (!r.autoReload)
         isr << QStringLiteral("MOV     TH%1,#%2").arg(n, asmHex(reg(r, QStringLiteral("TH") + n)))
             << QStringLiteral("MOV     TL%1,#%2").arg(n, asmHex(reg(r, QStringLiteral("TL") + n)));
-    if (r.softwareCount > 1)
+    if (r.softwareCount > 1) {
+        const ByteCount c = byteCount(r.softwareCount);
         isr << QStringLiteral("DJNZ    CNTL,T%1_END").arg(n) << QStringLiteral("DJNZ    CNTH,T%1_END").arg(n)
-            << QStringLiteral("MOV     CNTL,#%1").arg(asmHex(low)) << QStringLiteral("MOV     CNTH,#%1").arg(asmHex(unsigned(high)));
-    isr << QStringLiteral("; every %1").arg(asciiTime(q.interval));
+            << QStringLiteral("MOV     CNTL,#%1").arg(asmHex(c.low)) << QStringLiteral("MOV     CNTH,#%1").arg(asmHex(c.high));
+    }
+    return isr << QStringLiteral("; every %1").arg(asciiTime(q.interval));
+}
+
+QString asm8051(const TimerRequest &q, const TimerResult &r)
+{
+    const QString n = QString::number(q.timer);
+    QString s = QStringLiteral("; %1\n").arg(headline(q, r, what8051(q))) + asmDeclarations(q, r);
+    s += QStringLiteral("\n        ORG     0000H\n        LJMP    MAIN\n        ORG     %1\n        LJMP    T%2_ISR\n"
+                        "        ORG     0080H\nMAIN:\n")
+             .arg(asmHex(unsigned(vector8051(q) * 8 + 3)), n);
+    for (const QString &l : asmInit(q, r))
+        s += QStringLiteral("        ") + l + u'\n';
     s += QStringLiteral("\nT%1_ISR:\n").arg(n);
-    for (const QString &l : isr)
+    for (const QString &l : asmIsr(q, r))
         s += QStringLiteral("        ") + l + u'\n';
     if (r.softwareCount > 1)
         s += QStringLiteral("T%1_END:\n").arg(n);
