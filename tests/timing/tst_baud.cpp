@@ -51,6 +51,12 @@ private slots:
                                                          << "TH1=FD" << 0.0;
         QTest::newRow("8052 Timer 2, 9600 at 11.0592 MHz") << request(Core::Classic12T, 11059200, 9600, 2)
                                                            << "RCAP2H RCAP2L T2CON" << "RCAP2H=FF RCAP2L=DC T2CON=34" << 0.0;
+        QTest::newRow("8052 Timer 2, 9600 at 12 MHz, as the datasheet's table")
+            << request(Core::Classic12T, 12000000, 9600, 2) << "RCAP2H RCAP2L" << "RCAP2H=FF RCAP2L=D9" << 0.1603;
+        // 312.5 counts: the datasheet's table truncates to 0xFEC8 (+0.1603 %);
+        // 0xFEC7 (-0.1597 %) is the closer one.
+        QTest::newRow("8052 Timer 2, 1200 at 12 MHz: the closer of two")
+            << request(Core::Classic12T, 12000000, 1200, 2) << "RCAP2H RCAP2L" << "RCAP2H=FE RCAP2L=C7" << -0.1597;
         QTest::newRow("STC 1T T1 16-bit, 9600 at 11.0592 MHz") << request(Core::Stc1T, 11059200, 9600, 1, 0)
                                                                << "TH1 TL1 TMOD AUXR" << "TH1=FE TL1=E0 TMOD=0 AUXR=40" << 0.0;
         QTest::newRow("STC 1T T2, 115200 at 22.1184 MHz") << request(Core::Stc1T, 22118400, 115200, 2, 0)
