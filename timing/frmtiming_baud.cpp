@@ -30,7 +30,7 @@ void showMark(QLabel *label, Mark m)
         return;
     }
     QPalette p = label->palette();
-    p.setColor(QPalette::Window, m == Mark::Bad ? QColor(0xC0, 0x00, 0x00) : QColor(0xFF, 0xD0, 0x00));
+    p.setColor(QPalette::Window, m == Mark::Bad ? QColor(0xA0, 0x00, 0x00) : QColor(0xFF, 0xD0, 0x00));
     p.setColor(QPalette::WindowText, m == Mark::Bad ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x00, 0x00, 0x00));
     label->setPalette(p);
 }
@@ -39,7 +39,7 @@ void markItem(QTableWidgetItem *item, Mark m)
 {
     switch (m) {
     case Mark::Bad:
-        item->setBackground(QColor(0xC0, 0x00, 0x00));
+        item->setBackground(QColor(0xA0, 0x00, 0x00));
         item->setForeground(QColor(0xFF, 0xFF, 0xFF));
         break;
     case Mark::Warn:
@@ -64,8 +64,8 @@ void frmTiming::baudCoreChanged()
         ui.baudTimer->clear();
         ui.baudMode->clear();
         if (is8051(core)) {
-            ui.baudTimer->addItem(QStringLiteral("1"), 1);
-            ui.baudTimer->addItem(isStc(core) ? QStringLiteral("2") : QStringLiteral("2 (8052)"), 2);
+            ui.baudTimer->addItem(QStringLiteral("定时器 1"), 1);
+            ui.baudTimer->addItem(isStc(core) ? QStringLiteral("定时器 2") : QStringLiteral("定时器 2 (8052)"), 2);
         } else {
             ui.baudTimer->addItem(core == Core::Avr ? QStringLiteral("USART0") : QStringLiteral("USART1"), 0);
         }

@@ -29,12 +29,13 @@ void frmTiming::timerCoreChanged()
                 ui.timerNumber->addItem(QStringLiteral("TIM%1").arg(t), t);
         } else {
             for (int t = 0; t <= 2; ++t)
-                ui.timerNumber->addItem(t == 2 && !isStc(core) && core != Core::Avr ? QStringLiteral("2 (8052)")
-                                                                                     : QString::number(t), t);
+                ui.timerNumber->addItem(QStringLiteral("定时器 %1").arg(t) +
+                                            (t == 2 && !isStc(core) && core != Core::Avr ? QStringLiteral(" (8052)") : QString()),
+                                        t);
         }
         if (is8051(core)) {
             for (int m = 0; m <= 2; ++m)
-                ui.timerMode->addItem(QString::number(m), m);
+                ui.timerMode->addItem(QStringLiteral("方式 %1").arg(m), m);
             ui.timerMode->setCurrentIndex(isStc(core) ? 0 : 1);
         } else {
             ui.timerMode->addItem(core == Core::Avr ? QStringLiteral("CTC") : QStringLiteral("向上计数"), 0);

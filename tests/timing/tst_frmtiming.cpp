@@ -9,6 +9,7 @@
 #include "scriptedclock.h"
 #include "scripteddialogs.h"
 #include "scriptedrandom.h"
+#include "textcontrast.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -43,6 +44,28 @@ void chooseCore(QComboBox *box, timing::Core core)
 {
     box->setCurrentIndex(box->findData(int(core)));
 }
+
+enum class Scheme { Light, Dark, HighContrast };
+
+QPalette palette(Scheme scheme)
+{
+    if (scheme == Scheme::Light)
+        return QApplication::style()->standardPalette();
+    const bool dark = scheme == Scheme::Dark;
+    const QColor window = dark ? QColor(53, 53, 53) : QColor(0, 0, 0);
+    const QColor text = dark ? QColor(238, 238, 236) : QColor(255, 255, 255);
+    QPalette p(text, window, window.lighter(150), window.darker(150), window.darker(120), text, text,
+               dark ? QColor(42, 42, 42) : QColor(0, 0, 0), window);
+    p.setColor(QPalette::Highlight, dark ? QColor(53, 132, 228) : QColor(255, 255, 0));
+    p.setColor(QPalette::HighlightedText, dark ? QColor(255, 255, 255) : QColor(0, 0, 0));
+    return p;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Scheme)
+
+namespace {
 
 } // namespace
 
@@ -172,7 +195,7 @@ private slots:
         ui.baudClock->setCurrentText(QStringLiteral("12 MHz"));
         QCOMPARE(ui.baudMark->text(), QStringLiteral("误差 +8.51 %"));
         QVERIFY(ui.baudMark->autoFillBackground());
-        QCOMPARE(ui.baudMark->palette().color(QPalette::Window), QColor(0xC0, 0x00, 0x00));
+        QCOMPARE(ui.baudMark->palette().color(QPalette::Window), QColor(0xA0, 0x00, 0x00));
         QVERIFY(ui.baudBetter->item(0)->text().startsWith(QStringLiteral("0.00 %  换 11.0592 MHz 晶振")));
         QCOMPARE(ui.baudRates->rowCount(), 12);
         QCOMPARE(ui.baudRates->item(11, 0)->text(), QStringLiteral("921600"));
@@ -184,7 +207,7 @@ private slots:
         QVERIFY(ui.baudU2x->isEnabled());
         ui.baudU2x->setChecked(true);
         QCOMPARE(valueOf(ui.baudResults, QStringLiteral("UBRR0L")), QStringLiteral("0x10"));
-        QCOMPARE(ui.baudMark->palette().color(QPalette::Window), QColor(0xC0, 0x00, 0x00)); // +2.12 %
+        QCOMPARE(ui.baudMark->palette().color(QPalette::Window), QColor(0xA0, 0x00, 0x00)); // +2.12 %
         ui.baudU2x->setChecked(false);
         ui.baudClock->setCurrentText(QStringLiteral("20MHz"));
         QCOMPARE(valueOf(ui.baudResults, QStringLiteral("误差")), QStringLiteral("−1.36 %"));
@@ -222,6 +245,38 @@ private slots:
         QVERIFY(names.contains(QStringLiteral("定时器 结果")));
         QVERIFY(names.contains(QStringLiteral("波特率 代码")));
         QVERIFY(names.contains(QStringLiteral("软件延时 复制")));
+    }
+
+    // Every text reads on its background under a light, a dark and a
+    // high-contrast palette, the error marks and a marked field included.
+    void textsReadInEveryPalette_data()
+    {
+        QTest::addColumn<Scheme>("scheme");
+        QTest::newRow("light") << Scheme::Light;
+        QTest::newRow("dark") << Scheme::Dark;
+        QTest::newRow("high contrast") << Scheme::HighContrast;
+    }
+    void textsReadInEveryPalette()
+    {
+        QFETCH(Scheme, scheme);
+        frmTiming w(services_);
+        w.setPalette(palette(scheme));
+        w.showModeless();
+        const timing::TimingControls &ui = w.controls();
+        ui.baudClock->setCurrentText(QStringLiteral("12 MHz")); // a red mark
+        typeInto(ui.delayTime, QStringLiteral("1 lightyear"));  // a marked field
+        QStringList faults;
+        for (int page = 0; page < 3; ++page) {
+            ui.pages->setCurrentIndex(page);
+            QApplication::processEvents();
+            const QImage image = w.grab().toImage();
+            for (const TextArea &area : textAreas(&w)) {
+                const double ratio = textContrast(image, area.rect);
+                if (ratio < platform::ReadableContrast)
+                    faults << QStringLiteral("%1 (%2:1)").arg(area.what).arg(ratio, 0, 'f', 2);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
     // Under a large font every text keeps the room it needs.
