@@ -45,7 +45,6 @@ void addCores(QComboBox *box, std::initializer_list<Core> cores)
 
 } // namespace
 
-// The services are not used yet: the window needs no clock, dice, boxes or bell.
 frmTiming::frmTiming(platform::Services &services, QWidget *parent) : Form(parent), services_(services)
 {
     setWindowTitle(text(timing::texts::Caption));

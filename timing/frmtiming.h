@@ -61,7 +61,7 @@ private:
     static void setDialects(timing::CodeBox &box, timing::Core core);
     void copy(const QString &text);
 
-    platform::Services &services_;
+    [[maybe_unused]] platform::Services &services_; // no clock, dice, boxes or bell yet
     timing::TimingControls ui;
     QString ratesText_; // the standard-rate table as 复制码表 copies it
 };

@@ -45,27 +45,28 @@ void chooseCore(QComboBox *box, timing::Core core)
     box->setCurrentIndex(box->findData(int(core)));
 }
 
-enum class Scheme { Light, Dark, HighContrast };
+// A dark and a high-contrast desktop palette; the light one is the style's own.
+struct Scheme {
+    const char *name;
+    QRgb window;
+    QRgb base;
+    QRgb text;
+    QRgb highlight;
+};
+constexpr std::array<Scheme, 2> DarkSchemes = {{{"dark", 0x353535, 0x2A2A2A, 0xEEEEEC, 0x3584E4},
+                                                {"high contrast", 0x000000, 0x000000, 0xFFFFFF, 0xFFFF00}}};
 
-QPalette palette(Scheme scheme)
+QPalette paletteOf(const Scheme &s)
 {
-    if (scheme == Scheme::Light)
-        return QApplication::style()->standardPalette();
-    const bool dark = scheme == Scheme::Dark;
-    const QColor window = dark ? QColor(53, 53, 53) : QColor(0, 0, 0);
-    const QColor text = dark ? QColor(238, 238, 236) : QColor(255, 255, 255);
-    QPalette p(text, window, window.lighter(150), window.darker(150), window.darker(120), text, text,
-               dark ? QColor(42, 42, 42) : QColor(0, 0, 0), window);
-    p.setColor(QPalette::Highlight, dark ? QColor(53, 132, 228) : QColor(255, 255, 0));
-    p.setColor(QPalette::HighlightedText, dark ? QColor(255, 255, 255) : QColor(0, 0, 0));
+    const QColor window(s.window);
+    const QColor text(s.text);
+    QPalette p(text, window, window.lighter(150), window.darker(150), window.darker(120), text, text, QColor(s.base),
+               window);
+    p.setColor(QPalette::Highlight, QColor(s.highlight));
+    p.setColor(QPalette::HighlightedText, QColor(s.highlight).lightness() > 128 ? Qt::black : Qt::white);
     return p;
 }
 
-} // namespace
-
-Q_DECLARE_METATYPE(Scheme)
-
-namespace {
 
 } // namespace
 
@@ -249,31 +250,28 @@ private slots:
 
     // Every text reads on its background under a light, a dark and a
     // high-contrast palette, the error marks and a marked field included.
-    void textsReadInEveryPalette_data()
-    {
-        QTest::addColumn<Scheme>("scheme");
-        QTest::newRow("light") << Scheme::Light;
-        QTest::newRow("dark") << Scheme::Dark;
-        QTest::newRow("high contrast") << Scheme::HighContrast;
-    }
     void textsReadInEveryPalette()
     {
-        QFETCH(Scheme, scheme);
-        frmTiming w(services_);
-        w.setPalette(palette(scheme));
-        w.showModeless();
-        const timing::TimingControls &ui = w.controls();
-        ui.baudClock->setCurrentText(QStringLiteral("12 MHz")); // a red mark
-        typeInto(ui.delayTime, QStringLiteral("1 lightyear"));  // a marked field
+        QList<std::pair<QString, QPalette>> palettes{{QStringLiteral("light"), QApplication::style()->standardPalette()}};
+        for (const Scheme &s : DarkSchemes)
+            palettes.append({QString::fromLatin1(s.name), paletteOf(s)});
         QStringList faults;
-        for (int page = 0; page < 3; ++page) {
-            ui.pages->setCurrentIndex(page);
-            QApplication::processEvents();
-            const QImage image = w.grab().toImage();
-            for (const TextArea &area : textAreas(&w)) {
-                const double ratio = textContrast(image, area.rect);
-                if (ratio < platform::ReadableContrast)
-                    faults << QStringLiteral("%1 (%2:1)").arg(area.what).arg(ratio, 0, 'f', 2);
+        for (const auto &[name, palette] : palettes) {
+            frmTiming w(services_);
+            w.setPalette(palette);
+            w.showModeless();
+            const timing::TimingControls &ui = w.controls();
+            ui.baudClock->setCurrentText(QStringLiteral("12 MHz")); // a red mark
+            typeInto(ui.delayTime, QStringLiteral("1 lightyear"));  // a marked field
+            for (int page = 0; page < 3; ++page) {
+                ui.pages->setCurrentIndex(page);
+                QApplication::processEvents();
+                const QImage image = w.grab().toImage();
+                for (const TextArea &area : textAreas(&w)) {
+                    const double ratio = textContrast(image, area.rect);
+                    if (ratio < platform::ReadableContrast)
+                        faults << QStringLiteral("%1: %2 (%3:1)").arg(name, area.what).arg(ratio, 0, 'f', 2);
+                }
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
