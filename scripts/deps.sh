@@ -12,7 +12,8 @@ TEST_PKGS=(xvfb xauth openbox xdotool xclip x11-utils desktop-file-utils appstre
            libbenchmark-dev clang libclang-rt-14-dev ninja-build imagemagick man-db
            dpkg-dev fakeroot file lintian x11proto-dev
            qt6ct qt6-gtk-platformtheme weston dbus-daemon at-spi2-core python3-pyatspi
-           bash-completion)
+           bash-completion
+           sdcc sdcc-ucsim gcc-avr avr-libc simavr)
 
 want=("${RUN_PKGS[@]}")
 [ "${1:-run}" = test ] && want+=("${TEST_PKGS[@]}")

@@ -4,6 +4,7 @@
 #include "subcommands.h"
 
 #include "cli.h"
+#include "timingcli.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,6 +20,7 @@ using platform::cli::Subcommand;
 // One entry a subsystem; each lists its own rows.
 constexpr std::array Tables{
     segcalc::subcommands,
+    timing::subcommands,
 };
 
 const Subcommand *findRow(QStringView word)

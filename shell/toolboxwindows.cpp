@@ -8,6 +8,7 @@
 #include "frmeluosi.h"
 #include "frmpinshu.h"
 #include "frmsegfont.h"
+#include "frmtiming.h"
 #include "frmwuziqi.h"
 
 #include <QPointer>
@@ -53,6 +54,7 @@ constexpr LauncherRow Rows[] = {
     {3, "guess", u"猜数字", makeGuess},
     {4, "slide", u"拼数字", make<frmPinShu>},
     {5, "gomoku", u"五子棋", make<frmWuZiQi>},
+    {6, "timing", u"定时器与波特率计算", make<frmTiming>, Menu::Tools},
     {9, "segfont", u"数码管字库", make<frmSegFont>, Menu::Tools},
 };
 

@@ -53,7 +53,8 @@ def check_names(app, titles):
             if not states.contains(pyatspi.STATE_FOCUSABLE) or not states.contains(pyatspi.STATE_SHOWING):
                 continue
             role = obj.getRoleName()
-            if role in ("list item", "menu item", "page tab"):
+            # Items are read with their list, table row and column headers.
+            if role in ("list item", "menu item", "page tab", "table cell", "table column header", "table row header"):
                 continue
             name = obj.name.strip()
             if not name:

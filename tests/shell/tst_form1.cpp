@@ -123,7 +123,6 @@ private slots:
         QTRY_VERIFY(menu->isVisible());
         menu->hide();
         // The segment bars answer the right button themselves.
-        ScriptedDialogs &dialogs = scripted->dialogs;
         QContextMenuEvent onBar(QContextMenuEvent::Mouse, QPoint(2, 2), P(0)->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(P(0), &onBar);
         QVERIFY(!menu->isVisible());
