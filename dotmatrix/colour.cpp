@@ -37,6 +37,14 @@ std::optional<Colour> colourFromKey(const QString &key)
     return std::nullopt;
 }
 
+QString caption(Colour colour)
+{
+    for (const ColourName &n : ColourNames)
+        if (n.colour == colour)
+            return QString::fromUtf16(n.caption);
+    return {};
+}
+
 std::size_t colourBytes(Colour colour, int width, int height)
 {
     const std::size_t n = std::size_t(std::max(0, width)) * std::size_t(std::max(0, height));

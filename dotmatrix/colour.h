@@ -37,6 +37,7 @@ inline constexpr std::array<ColourName, 6> ColourNames{{
     {Colour::Grey4, "grey4", u"4 位灰度"},
 }};
 std::optional<Colour> colourFromKey(const QString &key);
+QString caption(Colour colour);
 
 // Pixels as 0xRRGGBB, rows top to bottom.
 struct ColourPicture {

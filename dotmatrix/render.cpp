@@ -148,4 +148,21 @@ QImage toImage(const ColourPicture &picture)
     return out;
 }
 
+QImage sheetImage(const std::vector<Bitmap> &glyphs, int columns, int zoom)
+{
+    if (glyphs.empty())
+        return toImage(Bitmap{}, zoom);
+    columns = std::clamp(columns, 1, int(glyphs.size()));
+    zoom = std::max(1, zoom);
+    const int w = std::max(1, glyphs.front().width()) * zoom;
+    const int h = std::max(1, glyphs.front().height()) * zoom;
+    const int rows = (int(glyphs.size()) + columns - 1) / columns;
+    QImage out(columns * w, rows * h, QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter p(&out);
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+        p.drawImage(int(i) % columns * w, int(i) / columns * h, toImage(glyphs[i], zoom));
+    return out;
+}
+
 } // namespace dotmatrix

@@ -64,5 +64,7 @@ ColourPicture toColour(const QImage &image, const PictureStyle &style);
 // Lit pixels black on white, each pixel a zoom × zoom square.
 QImage toImage(const Bitmap &bitmap, int zoom = 1);
 QImage toImage(const ColourPicture &picture);
+// Glyphs side by side, `columns` to a row, on white.
+QImage sheetImage(const std::vector<Bitmap> &glyphs, int columns, int zoom = 1);
 
 } // namespace dotmatrix
