@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tovu
+
+#include "dotmatrixcontrols.h"
+
+#include "colour.h"
+#include "dotmatrixtexts.h"
+#include "layout.h"
+#include "pixeleditor.h"
+#include "presets.h"
+#include "scandiagram.h"
+#include "sources.h"
+#include "writer.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
+
+namespace dotmatrix {
+
+namespace {
+
+QString str(std::u16string_view t) { return QString::fromUtf16(t.data(), qsizetype(t.size())); }
+
+template <typename W>
+W *named(W *w, const char *objectName, std::u16string_view accessible = {})
+{
+    w->setObjectName(QLatin1String(objectName));
+    if (!accessible.empty())
+        w->setAccessibleName(str(accessible));
+    return w;
+}
+
+QPushButton *button(const char *name, std::u16string_view caption)
+{
+    return named(new QPushButton(str(caption)), name, caption);
+}
+
+QSpinBox *spin(const char *name, int least, int most, int value, std::u16string_view accessible)
+{
+    auto *s = named(new QSpinBox, name, accessible);
+    s->setRange(least, most);
+    s->setValue(value);
+    // The box's editor hands its focus to the box: the Tab key stops once.
+    if (auto *edit = s->findChild<QLineEdit *>())
+        edit->setFocusPolicy(Qt::NoFocus);
+    return s;
+}
+
+template <typename Names>
+QComboBox *combo(const char *name, std::u16string_view accessible, const Names &names)
+{
+    auto *c = named(new QComboBox, name, accessible);
+    for (const auto &n : names)
+        c->addItem(QString::fromUtf16(n.caption));
+    return c;
+}
+
+// A row of widgets for a form's field.
+QWidget *row(std::initializer_list<QWidget *> widgets)
+{
+    auto *w = new QWidget;
+    auto *box = new QHBoxLayout(w);
+    box->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *child : widgets)
+        box->addWidget(child);
+    box->addStretch();
+    return w;
+}
+
+// Strips the trailing colon of a label caption for an accessible name.
+std::u16string_view bare(std::u16string_view label) { return label.substr(0, label.size() - 1); }
+
+} // namespace
+
+void DotMatrixControls::build(QWidget *form)
+{
+    root = named(new QWidget(form), "root");
+    // The form keeps its layout from load to load; each load puts a new root in it.
+    QLayout *outer = form->layout();
+    if (!outer) {
+        outer = new QVBoxLayout(form);
+        outer->setContentsMargins(0, 0, 0, 0);
+    }
+    outer->addWidget(root);
+    auto *main = new QGridLayout(root);
+    tabs = named(new QTabWidget, "tabs", texts::TabsName);
+    main->addWidget(tabs, 0, 0);
+
+    auto *make = new QWidget;
+    auto *makeGrid = new QGridLayout(make);
+    makeGrid->addWidget(buildSource(), 0, 0);
+    makeGrid->addWidget(buildEditor(), 0, 1);
+    makeGrid->setColumnStretch(1, 1);
+    buildOutput(makeGrid);
+    tabs->addTab(make, str(texts::MakeTab));
+    buildBack();
+    buildLayoutOptions(main);
+    lblStatus = named(new QLabel, "lblStatus", texts::StatusName);
+    main->addWidget(lblStatus, 1, 0, 1, 2);
+}
+
+QGroupBox *DotMatrixControls::buildSource()
+{
+    auto *source = named(new QGroupBox(str(texts::SourceGroup)), "fraSource");
+    auto *sourceForm = new QFormLayout(source);
+    optText = named(new QRadioButton(str(texts::FromText)), "optText");
+    optPicture = named(new QRadioButton(str(texts::FromPicture)), "optPicture");
+    optText->setChecked(true);
+    sourceForm->addRow(row({optText, optPicture}));
+    txtText = named(new QLineEdit(QStringLiteral("字模")), "txtText", u"要取模的文字");
+    sourceForm->addRow(str(texts::TextLabel), txtText);
+    cboFont = named(new QFontComboBox, "cboFont", bare(texts::FontLabel));
+    cboFont->setEditable(false);
+    sourceForm->addRow(str(texts::FontLabel), cboFont);
+    spnSize = spin("spnSize", 4, 256, 16, u"字号");
+    sourceForm->addRow(str(texts::SizeLabel), spnSize);
+    spnWidth = spin("spnWidth", 1, 256, 16, texts::CellWidthName);
+    spnHeight = spin("spnHeight", 1, 256, 16, texts::CellHeightName);
+    sourceForm->addRow(str(texts::CellLabel), row({spnWidth, spnHeight}));
+    spnDx = spin("spnDx", -64, 64, 0, texts::OffsetXName);
+    spnDy = spin("spnDy", -64, 64, 0, texts::OffsetYName);
+    sourceForm->addRow(str(texts::OffsetLabel), row({spnDx, spnDy}));
+    chkBold = named(new QCheckBox(str(texts::Bold)), "chkBold");
+    chkSmooth = named(new QCheckBox(str(texts::Smooth)), "chkSmooth");
+    sourceForm->addRow(row({chkBold, chkSmooth}));
+    txtPicture = named(new QLineEdit, "txtPicture", texts::PictureName);
+    cmdBrowse = named(new QPushButton(str(texts::Browse)), "cmdBrowse", texts::BrowseName);
+    sourceForm->addRow(str(texts::PictureLabel), row({txtPicture, cmdBrowse}));
+    spnThreshold = spin("spnThreshold", 1, 255, 128, bare(texts::ThresholdLabel));
+    sourceForm->addRow(str(texts::ThresholdLabel), spnThreshold);
+    chkDither = named(new QCheckBox(str(texts::Dither)), "chkDither");
+    chkPictureInvert = named(new QCheckBox(str(texts::PictureInvert)), "chkPictureInvert");
+    sourceForm->addRow(row({chkDither, chkPictureInvert}));
+    cboResize = named(new QComboBox, "cboResize", bare(texts::ResizeLabel));
+    cboResize->addItems({str(texts::ResizeSmooth), str(texts::ResizeNearest), str(texts::ResizeKeep)});
+    sourceForm->addRow(str(texts::ResizeLabel), cboResize);
+
+    return source;
+}
+
+QGroupBox *DotMatrixControls::buildEditor()
+{
+    auto *editor = named(new QGroupBox(str(texts::EditorGroup)), "fraEditor");
+    auto *editorGrid = new QGridLayout(editor);
+    lstGlyphs = named(new QListWidget, "lstGlyphs", texts::GlyphList);
+    lstGlyphs->setMinimumWidth(lstGlyphs->fontMetrics().horizontalAdvance(QStringLiteral("你  \"你\" GB2312 0xC4E3")) + 24);
+    lstGlyphs->setMaximumWidth(lstGlyphs->minimumWidth() * 3 / 2);
+    picEditor = named(new PixelEditor, "picEditor", texts::EditorGroup);
+    editorGrid->addWidget(lstGlyphs, 0, 0);
+    editorGrid->addWidget(picEditor, 0, 1);
+    auto *edits = new QGridLayout;
+    const std::array<std::pair<const char *, std::u16string_view>, 9> editButtons{{
+        {"cmdShiftLeft", texts::ShiftLeft}, {"cmdShiftRight", texts::ShiftRight}, {"cmdShiftUp", texts::ShiftUp},
+        {"cmdShiftDown", texts::ShiftDown}, {"cmdMirror", texts::Mirror}, {"cmdFlip", texts::Flip},
+        {"cmdRotate", texts::Rotate}, {"cmdInvert", texts::Invert}, {"cmdClear", texts::Clear},
+    }};
+    for (std::size_t i = 0; i < editButtons.size(); ++i) {
+        cmdEdit[i] = button(editButtons[i].first, editButtons[i].second);
+        edits->addWidget(cmdEdit[i], int(i) / 5, int(i) % 5);
+    }
+    editorGrid->addLayout(edits, 1, 0, 1, 2);
+
+    return editor;
+}
+
+void DotMatrixControls::buildLayoutOptions(QGridLayout *main)
+{
+    auto *group = named(new QGroupBox(str(texts::LayoutGroup)), "fraLayout");
+    auto *box = new QVBoxLayout(group);
+    box->addWidget(new QLabel(str(texts::PresetLabel)));
+    cboPreset = named(new QComboBox, "cboPreset", bare(texts::PresetLabel));
+    cboPreset->addItem(str(texts::NoPreset));
+    for (const Preset &p : Presets)
+        cboPreset->addItem(QString::fromUtf16(p.caption));
+    box->addWidget(cboPreset);
+    auto *scans = new QButtonGroup(group);
+    for (std::size_t i = 0; i < ScanNames.size(); ++i) {
+        optScan[i] = named(new QRadioButton(QString::fromUtf16(ScanNames[i].caption)), "optScan");
+        optScan[i]->setObjectName(QStringLiteral("optScan(%1)").arg(i));
+        optScan[i]->setIcon(QIcon(scanDiagram(ScanNames[i].scan, group->palette(), group->font())));
+        optScan[i]->setIconSize(QSize(56, 56));
+        scans->addButton(optScan[i]);
+        box->addWidget(optScan[i]);
+    }
+    optScan[0]->setChecked(true);
+    auto *bits = new QButtonGroup(group);
+    optMsb = named(new QRadioButton(str(texts::MsbFirst)), "optMsb");
+    optLsb = named(new QRadioButton(str(texts::LsbFirst)), "optLsb");
+    bits->addButton(optMsb);
+    bits->addButton(optLsb);
+    optMsb->setChecked(true);
+    chkBottomUp = named(new QCheckBox(str(texts::BottomUp)), "chkBottomUp");
+    chkRightToLeft = named(new QCheckBox(str(texts::RightToLeft)), "chkRightToLeft");
+    auto *lit = new QButtonGroup(group);
+    optLitOne = named(new QRadioButton(str(texts::LitIsOne)), "optLitOne");
+    optLitZero = named(new QRadioButton(str(texts::LitIsZero)), "optLitZero");
+    lit->addButton(optLitOne);
+    lit->addButton(optLitZero);
+    optLitOne->setChecked(true);
+    for (QWidget *w : std::initializer_list<QWidget *>{optMsb, optLsb, chkBottomUp, chkRightToLeft, optLitOne, optLitZero})
+        box->addWidget(w);
+    box->addWidget(new QLabel(str(texts::ColourLabel)));
+    cboColour = combo("cboColour", bare(texts::ColourLabel), ColourNames);
+    box->addWidget(cboColour);
+    box->addStretch();
+    main->addWidget(group, 0, 1);
+}
+
+void DotMatrixControls::buildOutput(QGridLayout *grid)
+{
+    auto *output = named(new QGroupBox(str(texts::OutputGroup)), "fraOutput");
+    auto *box = new QVBoxLayout(output);
+    cboFormat = combo("cboFormat", bare(texts::FormatLabel), FormatNames);
+    cboIndex = combo("cboIndex", bare(texts::IndexLabel), IndexNames);
+    txtName = named(new QLineEdit(QStringLiteral("font")), "txtName", bare(texts::NameLabel));
+    cmdCopy = button("cmdCopy", texts::Copy);
+    cmdSave = button("cmdSave", texts::Save);
+    box->addWidget(row({new QLabel(str(texts::FormatLabel)), cboFormat, new QLabel(str(texts::IndexLabel)), cboIndex,
+                        new QLabel(str(texts::NameLabel)), txtName, cmdCopy, cmdSave}));
+    txtOutput = named(new QPlainTextEdit, "txtOutput", texts::OutputName);
+    txtOutput->setReadOnly(true);
+    txtOutput->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtOutput->setMinimumHeight(txtOutput->fontMetrics().lineSpacing() * 8);
+    box->addWidget(txtOutput);
+    grid->addWidget(output, 1, 0, 1, 2);
+
+    auto *library = named(new QGroupBox(str(texts::LibraryGroup)), "fraLibrary");
+    auto *form = new QFormLayout(library);
+    cboCharset = named(new QComboBox, "cboCharset", bare(texts::CharsetLabel));
+    cboCharset->addItems({str(texts::CharsetAscii), str(texts::CharsetGb2312), str(texts::CharsetText), str(texts::CharsetSources)});
+    cboEncoding = combo("cboEncoding", bare(texts::EncodingLabel), EncodingNames);
+    form->addRow(str(texts::CharsetLabel), row({cboCharset, new QLabel(str(texts::EncodingLabel)), cboEncoding}));
+    txtSources = named(new QLineEdit, "txtSources", texts::SourcesName);
+    cmdSources = named(new QPushButton(str(texts::ChooseSources)), "cmdSources", texts::ChooseSourcesName);
+    form->addRow(str(texts::SourcesLabel), row({txtSources, cmdSources}));
+    cmdLibrary = button("cmdLibrary", texts::WriteLibrary);
+    barProgress = named(new QProgressBar, "barProgress", texts::Progress);
+    cmdCancel = button("cmdCancel", texts::Cancel);
+    cmdCancel->setEnabled(false);
+    form->addRow(row({cmdLibrary, barProgress, cmdCancel}));
+    grid->addWidget(library, 2, 0, 1, 2);
+}
+
+void DotMatrixControls::buildBack()
+{
+    auto *back = new QWidget;
+    auto *grid = new QGridLayout(back);
+    grid->addWidget(new QLabel(str(texts::ArrayLabel)), 0, 0);
+    txtArray = named(new QPlainTextEdit, "txtArray", texts::ArrayName);
+    grid->addWidget(txtArray, 1, 0);
+    cmdOpenBinary = button("cmdOpenBinary", texts::OpenBinary);
+    spnBackWidth = spin("spnBackWidth", 1, 1024, 16, texts::BackWidthName);
+    spnBackHeight = spin("spnBackHeight", 1, 1024, 16, texts::BackHeightName);
+    cmdDecode = button("cmdDecode", texts::Decode);
+    cmdSavePng = button("cmdSavePng", texts::SavePng);
+    grid->addWidget(row({cmdOpenBinary, new QLabel(str(texts::BackCellLabel)), spnBackWidth, spnBackHeight, cmdDecode, cmdSavePng}), 2, 0);
+    picDecoded = named(new QLabel, "picDecoded");
+    scrDecoded = named(new QScrollArea, "scrDecoded", texts::DecodedName);
+    scrDecoded->setWidget(picDecoded);
+    scrDecoded->setWidgetResizable(false);
+    grid->addWidget(scrDecoded, 3, 0);
+    grid->setRowStretch(1, 1);
+    grid->setRowStretch(3, 2);
+    tabs->addTab(back, str(texts::BackTab));
+}
+
+} // namespace dotmatrix
