@@ -44,7 +44,7 @@ SourceEncoding encodingOption(Args &args)
         return SourceEncoding::Detect;
     for (const EncodingName &e : EncodingNames)
         if (v->compare(QLatin1String(e.key), Qt::CaseInsensitive) == 0)
-            return e.encoding;
+            return e.value;
     throw Fault{tr(u"--encoding 应为 auto、utf-8 或 gb2312: %1", u"--encoding takes auto, utf-8 or gb2312: %1").arg(quote(*v))};
 }
 

@@ -24,12 +24,9 @@ Colour colourOption(Args &args, const Preset *preset)
     const std::optional<QString> v = args.value(QStringLiteral("--colour"));
     if (!v)
         return preset ? preset->picture : Colour::Mono;
-    if (const auto c = colourFromKey(*v))
+    if (const auto c = fromKey(ColourNames, *v))
         return *c;
-    QStringList keys;
-    for (const ColourName &n : ColourNames)
-        keys << QLatin1String(n.key);
-    throw Fault{tr(u"--colour 不认识 %1（可用: %2）", u"--colour does not know %1 (known: %2)").arg(quote(*v), keys.join(u' '))};
+    throw Fault{tr(u"--colour 不认识 %1（可用: %2）", u"--colour does not know %1 (known: %2)").arg(quote(*v), keysOf(ColourNames).join(u' '))};
 }
 
 QImage readPicture(const QString &file)

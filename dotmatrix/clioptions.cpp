@@ -47,10 +47,7 @@ const Preset *presetOption(Args &args)
         return nullptr;
     if (const Preset *p = preset(*key))
         return p;
-    QStringList keys;
-    for (const Preset &p : Presets)
-        keys << QLatin1String(p.key);
-    throw Fault{tr(u"不认识的预设: %1（可用: %2）", u"unknown preset: %1 (known: %2)").arg(quote(*key), keys.join(u' '))};
+    throw Fault{tr(u"不认识的预设: %1（可用: %2）", u"unknown preset: %1 (known: %2)").arg(quote(*key), keysOf(Presets).join(u' '))};
 }
 
 namespace {
@@ -61,9 +58,7 @@ std::optional<QString> choice(Args &args, const QString &name, const Choices &ch
     const std::optional<QString> v = args.value(name);
     if (!v)
         return std::nullopt;
-    QStringList keys;
-    for (const auto &c : choices)
-        keys << QLatin1String(c.key);
+    const QStringList keys = keysOf(choices);
     if (!keys.contains(*v))
         throw Fault{tr(u"%1 不认识 %2（可用: %3）", u"%1 does not know %2 (known: %3)").arg(name, quote(*v), keys.join(u' '))};
     return v;
@@ -79,7 +74,7 @@ Layout layoutOptions(Args &args, const Preset *preset)
 {
     Layout l = preset ? preset->layout : Layout{};
     if (const auto v = choice(args, QStringLiteral("--layout"), ScanNames))
-        l.scan = *scanFromKey(*v);
+        l.scan = *fromKey(ScanNames, *v);
     if (const auto v = choice(args, QStringLiteral("--bits"), BitKeys))
         l.bits = *v == QLatin1String("msb") ? BitOrder::MsbFirst : BitOrder::LsbFirst;
     if (const auto v = choice(args, QStringLiteral("--lit"), LitKeys))
@@ -93,9 +88,9 @@ WriteOptions writeOptions(Args &args, const QString &name)
 {
     WriteOptions o;
     if (const auto v = choice(args, QStringLiteral("--format"), FormatNames))
-        o.format = *formatFromKey(*v);
+        o.format = *fromKey(FormatNames, *v);
     if (const auto v = choice(args, QStringLiteral("--index"), IndexNames))
-        o.index = *indexFromKey(*v);
+        o.index = *fromKey(IndexNames, *v);
     o.name = args.value(QStringLiteral("--name")).value_or(name);
     if (!isIdentifier(o.name))
         throw Fault{tr(u"--name 应为 C 标识符: %1", u"--name takes a C identifier: %1").arg(quote(o.name))};

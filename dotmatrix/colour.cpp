@@ -29,21 +29,7 @@ std::uint16_t rgb565(std::uint32_t p) { return std::uint16_t(((red(p) >> 3) << 1
 
 } // namespace
 
-std::optional<Colour> colourFromKey(const QString &key)
-{
-    for (const ColourName &n : ColourNames)
-        if (key == QLatin1String(n.key))
-            return n.colour;
-    return std::nullopt;
-}
-
-QString caption(Colour colour)
-{
-    for (const ColourName &n : ColourNames)
-        if (n.colour == colour)
-            return QString::fromUtf16(n.caption);
-    return {};
-}
+QString caption(Colour colour) { return captionOf(ColourNames, colour); }
 
 std::size_t colourBytes(Colour colour, int width, int height)
 {

@@ -4,6 +4,8 @@
 #pragma once
 // Pictures for colour TFTs and grey OLEDs: pixels in rows, top to bottom,
 // each row left to right, in the panel's pixel format.
+#include "names.h"
+
 #include <QString>
 
 #include <array>
@@ -24,7 +26,7 @@ enum class Colour {
 };
 
 struct ColourName {
-    Colour colour;
+    Colour value;
     const char *key; // the command line's --colour
     const char16_t *caption;
 };
@@ -36,7 +38,6 @@ inline constexpr std::array<ColourName, 6> ColourNames{{
     {Colour::Rgb888, "rgb888", u"RGB888"},
     {Colour::Grey4, "grey4", u"4 位灰度"},
 }};
-std::optional<Colour> colourFromKey(const QString &key);
 QString caption(Colour colour);
 
 // Pixels as 0xRRGGBB, rows top to bottom.

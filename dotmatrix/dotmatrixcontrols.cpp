@@ -5,6 +5,7 @@
 
 #include "colour.h"
 #include "dotmatrixtexts.h"
+#include "placement.h"
 #include "layout.h"
 #include "pixeleditor.h"
 #include "presets.h"
@@ -33,20 +34,20 @@ namespace dotmatrix {
 
 namespace {
 
-QString str(std::u16string_view t) { return QString::fromUtf16(t.data(), qsizetype(t.size())); }
+using platform::toQString;
 
 template <typename W>
 W *named(W *w, const char *objectName, std::u16string_view accessible = {})
 {
     w->setObjectName(QLatin1String(objectName));
     if (!accessible.empty())
-        w->setAccessibleName(str(accessible));
+        w->setAccessibleName(toQString(accessible));
     return w;
 }
 
 QPushButton *button(const char *name, std::u16string_view caption)
 {
-    return named(new QPushButton(str(caption)), name, caption);
+    return named(new QPushButton(toQString(caption)), name, caption);
 }
 
 QSpinBox *spin(const char *name, int least, int most, int value, std::u16string_view accessible)
@@ -106,7 +107,7 @@ void DotMatrixControls::build(QWidget *form)
     makeGrid->addWidget(buildEditor(), 0, 1);
     makeGrid->setColumnStretch(1, 1);
     buildOutput(makeGrid);
-    tabs->addTab(make, str(texts::MakeTab));
+    tabs->addTab(make, toQString(texts::MakeTab));
     buildBack();
     buildLayoutOptions(main);
     lblStatus = named(new QLabel, "lblStatus", texts::StatusName);
@@ -115,46 +116,46 @@ void DotMatrixControls::build(QWidget *form)
 
 QGroupBox *DotMatrixControls::buildSource()
 {
-    auto *source = named(new QGroupBox(str(texts::SourceGroup)), "fraSource");
+    auto *source = named(new QGroupBox(toQString(texts::SourceGroup)), "fraSource");
     auto *sourceForm = new QFormLayout(source);
-    optText = named(new QRadioButton(str(texts::FromText)), "optText");
-    optPicture = named(new QRadioButton(str(texts::FromPicture)), "optPicture");
+    optText = named(new QRadioButton(toQString(texts::FromText)), "optText");
+    optPicture = named(new QRadioButton(toQString(texts::FromPicture)), "optPicture");
     optText->setChecked(true);
     sourceForm->addRow(row({optText, optPicture}));
     txtText = named(new QLineEdit(QStringLiteral("字模")), "txtText", u"要取模的文字");
-    sourceForm->addRow(str(texts::TextLabel), txtText);
+    sourceForm->addRow(toQString(texts::TextLabel), txtText);
     cboFont = named(new QFontComboBox, "cboFont", bare(texts::FontLabel));
     cboFont->setEditable(false);
-    sourceForm->addRow(str(texts::FontLabel), cboFont);
+    sourceForm->addRow(toQString(texts::FontLabel), cboFont);
     spnSize = spin("spnSize", 4, 256, 16, u"字号");
-    sourceForm->addRow(str(texts::SizeLabel), spnSize);
+    sourceForm->addRow(toQString(texts::SizeLabel), spnSize);
     spnWidth = spin("spnWidth", 1, 256, 16, texts::CellWidthName);
     spnHeight = spin("spnHeight", 1, 256, 16, texts::CellHeightName);
-    sourceForm->addRow(str(texts::CellLabel), row({spnWidth, spnHeight}));
+    sourceForm->addRow(toQString(texts::CellLabel), row({spnWidth, spnHeight}));
     spnDx = spin("spnDx", -64, 64, 0, texts::OffsetXName);
     spnDy = spin("spnDy", -64, 64, 0, texts::OffsetYName);
-    sourceForm->addRow(str(texts::OffsetLabel), row({spnDx, spnDy}));
-    chkBold = named(new QCheckBox(str(texts::Bold)), "chkBold");
-    chkSmooth = named(new QCheckBox(str(texts::Smooth)), "chkSmooth");
+    sourceForm->addRow(toQString(texts::OffsetLabel), row({spnDx, spnDy}));
+    chkBold = named(new QCheckBox(toQString(texts::Bold)), "chkBold");
+    chkSmooth = named(new QCheckBox(toQString(texts::Smooth)), "chkSmooth");
     sourceForm->addRow(row({chkBold, chkSmooth}));
     txtPicture = named(new QLineEdit, "txtPicture", texts::PictureName);
-    cmdBrowse = named(new QPushButton(str(texts::Browse)), "cmdBrowse", texts::BrowseName);
-    sourceForm->addRow(str(texts::PictureLabel), row({txtPicture, cmdBrowse}));
+    cmdBrowse = named(new QPushButton(toQString(texts::Browse)), "cmdBrowse", texts::BrowseName);
+    sourceForm->addRow(toQString(texts::PictureLabel), row({txtPicture, cmdBrowse}));
     spnThreshold = spin("spnThreshold", 1, 255, 128, bare(texts::ThresholdLabel));
-    sourceForm->addRow(str(texts::ThresholdLabel), spnThreshold);
-    chkDither = named(new QCheckBox(str(texts::Dither)), "chkDither");
-    chkPictureInvert = named(new QCheckBox(str(texts::PictureInvert)), "chkPictureInvert");
+    sourceForm->addRow(toQString(texts::ThresholdLabel), spnThreshold);
+    chkDither = named(new QCheckBox(toQString(texts::Dither)), "chkDither");
+    chkPictureInvert = named(new QCheckBox(toQString(texts::PictureInvert)), "chkPictureInvert");
     sourceForm->addRow(row({chkDither, chkPictureInvert}));
     cboResize = named(new QComboBox, "cboResize", bare(texts::ResizeLabel));
-    cboResize->addItems({str(texts::ResizeSmooth), str(texts::ResizeNearest), str(texts::ResizeKeep)});
-    sourceForm->addRow(str(texts::ResizeLabel), cboResize);
+    cboResize->addItems({toQString(texts::ResizeSmooth), toQString(texts::ResizeNearest), toQString(texts::ResizeKeep)});
+    sourceForm->addRow(toQString(texts::ResizeLabel), cboResize);
 
     return source;
 }
 
 QGroupBox *DotMatrixControls::buildEditor()
 {
-    auto *editor = named(new QGroupBox(str(texts::EditorGroup)), "fraEditor");
+    auto *editor = named(new QGroupBox(toQString(texts::EditorGroup)), "fraEditor");
     auto *editorGrid = new QGridLayout(editor);
     lstGlyphs = named(new QListWidget, "lstGlyphs", texts::GlyphList);
     lstGlyphs->setMinimumWidth(lstGlyphs->fontMetrics().horizontalAdvance(QStringLiteral("你  \"你\" GB2312 0xC4E3")) + 24);
@@ -179,11 +180,11 @@ QGroupBox *DotMatrixControls::buildEditor()
 
 void DotMatrixControls::buildLayoutOptions(QGridLayout *main)
 {
-    auto *group = named(new QGroupBox(str(texts::LayoutGroup)), "fraLayout");
+    auto *group = named(new QGroupBox(toQString(texts::LayoutGroup)), "fraLayout");
     auto *box = new QVBoxLayout(group);
-    box->addWidget(new QLabel(str(texts::PresetLabel)));
+    box->addWidget(new QLabel(toQString(texts::PresetLabel)));
     cboPreset = named(new QComboBox, "cboPreset", bare(texts::PresetLabel));
-    cboPreset->addItem(str(texts::NoPreset));
+    cboPreset->addItem(toQString(texts::NoPreset));
     for (const Preset &p : Presets)
         cboPreset->addItem(QString::fromUtf16(p.caption));
     box->addWidget(cboPreset);
@@ -191,29 +192,29 @@ void DotMatrixControls::buildLayoutOptions(QGridLayout *main)
     for (std::size_t i = 0; i < ScanNames.size(); ++i) {
         optScan[i] = named(new QRadioButton(QString::fromUtf16(ScanNames[i].caption)), "optScan");
         optScan[i]->setObjectName(QStringLiteral("optScan(%1)").arg(i));
-        optScan[i]->setIcon(QIcon(scanDiagram(ScanNames[i].scan, group->palette(), group->font())));
+        optScan[i]->setIcon(QIcon(scanDiagram(ScanNames[i].value, group->palette(), group->font())));
         optScan[i]->setIconSize(QSize(56, 56));
         scans->addButton(optScan[i]);
         box->addWidget(optScan[i]);
     }
     optScan[0]->setChecked(true);
     auto *bits = new QButtonGroup(group);
-    optMsb = named(new QRadioButton(str(texts::MsbFirst)), "optMsb");
-    optLsb = named(new QRadioButton(str(texts::LsbFirst)), "optLsb");
+    optMsb = named(new QRadioButton(toQString(texts::MsbFirst)), "optMsb");
+    optLsb = named(new QRadioButton(toQString(texts::LsbFirst)), "optLsb");
     bits->addButton(optMsb);
     bits->addButton(optLsb);
     optMsb->setChecked(true);
-    chkBottomUp = named(new QCheckBox(str(texts::BottomUp)), "chkBottomUp");
-    chkRightToLeft = named(new QCheckBox(str(texts::RightToLeft)), "chkRightToLeft");
+    chkBottomUp = named(new QCheckBox(toQString(texts::BottomUp)), "chkBottomUp");
+    chkRightToLeft = named(new QCheckBox(toQString(texts::RightToLeft)), "chkRightToLeft");
     auto *lit = new QButtonGroup(group);
-    optLitOne = named(new QRadioButton(str(texts::LitIsOne)), "optLitOne");
-    optLitZero = named(new QRadioButton(str(texts::LitIsZero)), "optLitZero");
+    optLitOne = named(new QRadioButton(toQString(texts::LitIsOne)), "optLitOne");
+    optLitZero = named(new QRadioButton(toQString(texts::LitIsZero)), "optLitZero");
     lit->addButton(optLitOne);
     lit->addButton(optLitZero);
     optLitOne->setChecked(true);
     for (QWidget *w : std::initializer_list<QWidget *>{optMsb, optLsb, chkBottomUp, chkRightToLeft, optLitOne, optLitZero})
         box->addWidget(w);
-    box->addWidget(new QLabel(str(texts::ColourLabel)));
+    box->addWidget(new QLabel(toQString(texts::ColourLabel)));
     cboColour = combo("cboColour", bare(texts::ColourLabel), ColourNames);
     box->addWidget(cboColour);
     box->addStretch();
@@ -222,15 +223,15 @@ void DotMatrixControls::buildLayoutOptions(QGridLayout *main)
 
 void DotMatrixControls::buildOutput(QGridLayout *grid)
 {
-    auto *output = named(new QGroupBox(str(texts::OutputGroup)), "fraOutput");
+    auto *output = named(new QGroupBox(toQString(texts::OutputGroup)), "fraOutput");
     auto *box = new QVBoxLayout(output);
     cboFormat = combo("cboFormat", bare(texts::FormatLabel), FormatNames);
     cboIndex = combo("cboIndex", bare(texts::IndexLabel), IndexNames);
     txtName = named(new QLineEdit(QStringLiteral("font")), "txtName", bare(texts::NameLabel));
     cmdCopy = button("cmdCopy", texts::Copy);
     cmdSave = button("cmdSave", texts::Save);
-    box->addWidget(row({new QLabel(str(texts::FormatLabel)), cboFormat, new QLabel(str(texts::IndexLabel)), cboIndex,
-                        new QLabel(str(texts::NameLabel)), txtName, cmdCopy, cmdSave}));
+    box->addWidget(row({new QLabel(toQString(texts::FormatLabel)), cboFormat, new QLabel(toQString(texts::IndexLabel)), cboIndex,
+                        new QLabel(toQString(texts::NameLabel)), txtName, cmdCopy, cmdSave}));
     txtOutput = named(new QPlainTextEdit, "txtOutput", texts::OutputName);
     txtOutput->setReadOnly(true);
     txtOutput->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -238,15 +239,15 @@ void DotMatrixControls::buildOutput(QGridLayout *grid)
     box->addWidget(txtOutput);
     grid->addWidget(output, 1, 0, 1, 2);
 
-    auto *library = named(new QGroupBox(str(texts::LibraryGroup)), "fraLibrary");
+    auto *library = named(new QGroupBox(toQString(texts::LibraryGroup)), "fraLibrary");
     auto *form = new QFormLayout(library);
     cboCharset = named(new QComboBox, "cboCharset", bare(texts::CharsetLabel));
-    cboCharset->addItems({str(texts::CharsetAscii), str(texts::CharsetGb2312), str(texts::CharsetText), str(texts::CharsetSources)});
+    cboCharset->addItems({toQString(texts::CharsetAscii), toQString(texts::CharsetGb2312), toQString(texts::CharsetText), toQString(texts::CharsetSources)});
     cboEncoding = combo("cboEncoding", bare(texts::EncodingLabel), EncodingNames);
-    form->addRow(str(texts::CharsetLabel), row({cboCharset, new QLabel(str(texts::EncodingLabel)), cboEncoding}));
+    form->addRow(toQString(texts::CharsetLabel), row({cboCharset, new QLabel(toQString(texts::EncodingLabel)), cboEncoding}));
     txtSources = named(new QLineEdit, "txtSources", texts::SourcesName);
-    cmdSources = named(new QPushButton(str(texts::ChooseSources)), "cmdSources", texts::ChooseSourcesName);
-    form->addRow(str(texts::SourcesLabel), row({txtSources, cmdSources}));
+    cmdSources = named(new QPushButton(toQString(texts::ChooseSources)), "cmdSources", texts::ChooseSourcesName);
+    form->addRow(toQString(texts::SourcesLabel), row({txtSources, cmdSources}));
     cmdLibrary = button("cmdLibrary", texts::WriteLibrary);
     barProgress = named(new QProgressBar, "barProgress", texts::Progress);
     cmdCancel = button("cmdCancel", texts::Cancel);
@@ -259,7 +260,7 @@ void DotMatrixControls::buildBack()
 {
     auto *back = new QWidget;
     auto *grid = new QGridLayout(back);
-    grid->addWidget(new QLabel(str(texts::ArrayLabel)), 0, 0);
+    grid->addWidget(new QLabel(toQString(texts::ArrayLabel)), 0, 0);
     txtArray = named(new QPlainTextEdit, "txtArray", texts::ArrayName);
     grid->addWidget(txtArray, 1, 0);
     cmdOpenBinary = button("cmdOpenBinary", texts::OpenBinary);
@@ -267,7 +268,7 @@ void DotMatrixControls::buildBack()
     spnBackHeight = spin("spnBackHeight", 1, 1024, 16, texts::BackHeightName);
     cmdDecode = button("cmdDecode", texts::Decode);
     cmdSavePng = button("cmdSavePng", texts::SavePng);
-    grid->addWidget(row({cmdOpenBinary, new QLabel(str(texts::BackCellLabel)), spnBackWidth, spnBackHeight, cmdDecode, cmdSavePng}), 2, 0);
+    grid->addWidget(row({cmdOpenBinary, new QLabel(toQString(texts::BackCellLabel)), spnBackWidth, spnBackHeight, cmdDecode, cmdSavePng}), 2, 0);
     picDecoded = named(new QLabel, "picDecoded");
     scrDecoded = named(new QScrollArea, "scrDecoded", texts::DecodedName);
     scrDecoded->setWidget(picDecoded);
@@ -275,7 +276,7 @@ void DotMatrixControls::buildBack()
     grid->addWidget(scrDecoded, 3, 0);
     grid->setRowStretch(1, 1);
     grid->setRowStretch(3, 2);
-    tabs->addTab(back, str(texts::BackTab));
+    tabs->addTab(back, toQString(texts::BackTab));
 }
 
 } // namespace dotmatrix

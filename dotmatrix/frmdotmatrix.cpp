@@ -7,6 +7,7 @@
 #include "fileprompt.h"
 #include "fonts.h"
 #include "libraryjob.h"
+#include "placement.h"
 #include "pixeleditor.h"
 
 #include <QCheckBox>
@@ -26,7 +27,7 @@ frmDotMatrix::frmDotMatrix(platform::Services &services, QWidget *parent)
     // The window's own texts in the program's pinned face; the glyphs come
     // from the font the user chooses.
     setFont(platform::songTi(10));
-    setWindowTitle(QString::fromUtf16(texts::Caption.data(), qsizetype(texts::Caption.size())));
+    setWindowTitle(platform::toQString(texts::Caption));
     resize(1100, 760);
 }
 

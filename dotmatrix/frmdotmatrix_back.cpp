@@ -6,6 +6,7 @@
 
 #include "dialects.h"
 #include "dotmatrixtexts.h"
+#include "placement.h"
 #include "fileprompt.h"
 
 #include <QBuffer>
@@ -17,7 +18,7 @@
 using namespace dotmatrix;
 
 namespace {
-QString str(std::u16string_view t) { return QString::fromUtf16(t.data(), qsizetype(t.size())); }
+using platform::toQString;
 constexpr int Columns = 16;
 constexpr int ShownZoom = 4;
 } // namespace
@@ -25,12 +26,12 @@ constexpr int ShownZoom = 4;
 // A binary file comes in as a hex dump, which the table reader takes.
 void frmDotMatrix::openBinary()
 {
-    const QString file = files_->open(this, str(texts::BinaryTitle), str(texts::AnyFilter));
+    const QString file = files_->open(this, toQString(texts::BinaryTitle), toQString(texts::AnyFilter));
     if (file.isEmpty())
         return;
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) {
-        tell(str(texts::CannotRead).arg(file, f.errorString()));
+        tell(toQString(texts::CannotRead).arg(file, f.errorString()));
         return;
     }
     const QByteArray bytes = f.readAll();
@@ -59,7 +60,7 @@ void frmDotMatrix::decodeArray()
     const QImage shown = decoded_.scaled(decoded_.size() * ShownZoom);
     ui.picDecoded->setPixmap(QPixmap::fromImage(shown));
     ui.picDecoded->resize(shown.size());
-    tell(str(texts::Decoded).arg(t.bytes.size()).arg(count));
+    tell(toQString(texts::Decoded).arg(t.bytes.size()).arg(count));
 }
 
 void frmDotMatrix::savePng()
@@ -68,7 +69,7 @@ void frmDotMatrix::savePng()
         decodeArray();
     if (decoded_.isNull())
         return;
-    const QString file = files_->save(this, str(texts::PngTitle), str(texts::PngFilter));
+    const QString file = files_->save(this, toQString(texts::PngTitle), toQString(texts::PngFilter));
     if (file.isEmpty())
         return;
     QByteArray png;

@@ -5,6 +5,7 @@
 #include "frmdotmatrix.h"
 
 #include "dotmatrixtexts.h"
+#include "placement.h"
 #include "fileprompt.h"
 #include "libraryjob.h"
 #include "sources.h"
@@ -18,13 +19,13 @@
 using namespace dotmatrix;
 
 namespace {
-QString str(std::u16string_view t) { return QString::fromUtf16(t.data(), qsizetype(t.size())); }
+using platform::toQString;
 enum Charset { Ascii, Gb2312, TextBox, Sources };
 } // namespace
 
 void frmDotMatrix::chooseSources()
 {
-    const QStringList files = files_->openMany(this, str(texts::SourcesTitle), str(texts::SourcesFilter));
+    const QStringList files = files_->openMany(this, toQString(texts::SourcesTitle), toQString(texts::SourcesFilter));
     if (files.isEmpty())
         return;
     ui.txtSources->setText(files.join(u';'));
@@ -39,12 +40,12 @@ std::optional<std::u32string> frmDotMatrix::libraryCharacters()
     case TextBox: return chars_;
     default: break;
     }
-    const SourceEncoding encoding = EncodingNames[std::size_t(std::max(0, ui.cboEncoding->currentIndex()))].encoding;
+    const SourceEncoding encoding = EncodingNames[std::size_t(std::max(0, ui.cboEncoding->currentIndex()))].value;
     QStringList texts;
     for (const QString &name : ui.txtSources->text().split(u';', Qt::SkipEmptyParts)) {
         QFile f(name);
         if (!f.open(QIODevice::ReadOnly)) {
-            tell(str(texts::CannotRead).arg(name, f.errorString()));
+            tell(toQString(texts::CannotRead).arg(name, f.errorString()));
             return std::nullopt;
         }
         texts << decodeSource(f.readAll(), encoding);
@@ -60,10 +61,10 @@ void frmDotMatrix::writeLibrary()
     if (!chars)
         return;
     if (chars->empty()) {
-        tell(str(texts::NoCharacters));
+        tell(toQString(texts::NoCharacters));
         return;
     }
-    libraryFile_ = files_->save(this, str(texts::LibraryTitle), str(texts::AnyFilter));
+    libraryFile_ = files_->save(this, toQString(texts::LibraryTitle), toQString(texts::AnyFilter));
     if (libraryFile_.isEmpty())
         return;
     job_ = std::make_unique<LibraryJob>(*chars, textStyle(), layout());
@@ -83,7 +84,7 @@ void frmDotMatrix::libraryFinished(const std::optional<Sheet> &sheet)
     ui.cmdCancel->setEnabled(false);
     if (!sheet) {
         ui.barProgress->setValue(0);
-        tell(str(texts::Cancelled));
+        tell(toQString(texts::Cancelled));
         return;
     }
     saveBytes(libraryFile_, write(*sheet, writeOptions()));

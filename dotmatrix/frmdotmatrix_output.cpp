@@ -6,6 +6,7 @@
 
 #include "dialects.h"
 #include "dotmatrixtexts.h"
+#include "placement.h"
 #include "fileprompt.h"
 #include "presets.h"
 
@@ -22,7 +23,7 @@
 using namespace dotmatrix;
 
 namespace {
-QString str(std::u16string_view t) { return QString::fromUtf16(t.data(), qsizetype(t.size())); }
+using platform::toQString;
 } // namespace
 
 Layout frmDotMatrix::layout() const
@@ -30,7 +31,7 @@ Layout frmDotMatrix::layout() const
     Layout l;
     for (std::size_t i = 0; i < ui.optScan.size(); ++i)
         if (ui.optScan[i]->isChecked())
-            l.scan = ScanNames[i].scan;
+            l.scan = ScanNames[i].value;
     l.bits = ui.optLsb->isChecked() ? BitOrder::LsbFirst : BitOrder::MsbFirst;
     l.bottomUp = ui.chkBottomUp->isChecked();
     l.rightToLeft = ui.chkRightToLeft->isChecked();
@@ -38,13 +39,13 @@ Layout frmDotMatrix::layout() const
     return l;
 }
 
-Colour frmDotMatrix::colour() const { return ColourNames[std::size_t(std::max(0, ui.cboColour->currentIndex()))].colour; }
+Colour frmDotMatrix::colour() const { return ColourNames[std::size_t(std::max(0, ui.cboColour->currentIndex()))].value; }
 
 WriteOptions frmDotMatrix::writeOptions() const
 {
     WriteOptions o;
-    o.format = FormatNames[std::size_t(std::max(0, ui.cboFormat->currentIndex()))].format;
-    o.index = IndexNames[std::size_t(std::max(0, ui.cboIndex->currentIndex()))].index;
+    o.format = FormatNames[std::size_t(std::max(0, ui.cboFormat->currentIndex()))].value;
+    o.index = IndexNames[std::size_t(std::max(0, ui.cboIndex->currentIndex()))].value;
     if (isIdentifier(ui.txtName->text()))
         o.name = ui.txtName->text();
     return o;
@@ -74,13 +75,13 @@ void frmDotMatrix::applyPreset(int index)
     const Preset &p = Presets[std::size_t(index - 1)];
     applyingPreset_ = true;
     for (std::size_t i = 0; i < ScanNames.size(); ++i)
-        ui.optScan[i]->setChecked(ScanNames[i].scan == p.layout.scan);
+        ui.optScan[i]->setChecked(ScanNames[i].value == p.layout.scan);
     (p.layout.bits == BitOrder::MsbFirst ? ui.optMsb : ui.optLsb)->setChecked(true);
     ui.chkBottomUp->setChecked(p.layout.bottomUp);
     ui.chkRightToLeft->setChecked(p.layout.rightToLeft);
     (p.layout.polarity == Polarity::LitIsOne ? ui.optLitOne : ui.optLitZero)->setChecked(true);
     for (std::size_t i = 0; i < ColourNames.size(); ++i)
-        if (ColourNames[i].colour == p.picture)
+        if (ColourNames[i].value == p.picture)
             ui.cboColour->setCurrentIndex(int(i));
     applyingPreset_ = false;
     writeOutput();
@@ -109,12 +110,12 @@ void frmDotMatrix::writeOutput()
 void frmDotMatrix::copyOutput()
 {
     QGuiApplication::clipboard()->setText(ui.txtOutput->toPlainText());
-    tell(str(texts::Copied));
+    tell(toQString(texts::Copied));
 }
 
 void frmDotMatrix::saveOutput()
 {
-    const QString file = files_->save(this, str(texts::SaveTitle), str(texts::AnyFilter));
+    const QString file = files_->save(this, toQString(texts::SaveTitle), toQString(texts::AnyFilter));
     if (!file.isEmpty())
         saveBytes(file, write(sheet(), writeOptions()));
 }
@@ -123,12 +124,12 @@ bool frmDotMatrix::saveBytes(const QString &file, const QByteArray &bytes)
 {
     QFile f(file);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush()) {
-        const QString message = str(texts::CannotWrite).arg(file, f.errorString());
-        services_.dialogs.message(this, {message, str(texts::Caption), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation});
+        const QString message = toQString(texts::CannotWrite).arg(file, f.errorString());
+        services_.dialogs.message(this, {message, toQString(texts::Caption), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation});
         tell(message);
         return false;
     }
-    tell(str(texts::Done).arg(file).arg(bytes.size()));
+    tell(toQString(texts::Done).arg(file).arg(bytes.size()));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "frmdotmatrix.h"
 
 #include "dotmatrixtexts.h"
+#include "placement.h"
 #include "fileprompt.h"
 #include "pixeleditor.h"
 #include "sources.h"
@@ -22,7 +23,7 @@
 using namespace dotmatrix;
 
 namespace {
-QString str(std::u16string_view t) { return QString::fromUtf16(t.data(), qsizetype(t.size())); }
+using platform::toQString;
 } // namespace
 
 TextStyle frmDotMatrix::textStyle() const
@@ -79,7 +80,7 @@ void frmDotMatrix::renderSource()
 
 void frmDotMatrix::browsePicture()
 {
-    const QString file = files_->open(this, str(texts::OpenPictureTitle), str(texts::PictureFilter));
+    const QString file = files_->open(this, toQString(texts::OpenPictureTitle), toQString(texts::PictureFilter));
     if (file.isEmpty())
         return;
     ui.txtPicture->setText(file);
@@ -94,7 +95,7 @@ void frmDotMatrix::loadPicture()
     QImageReader reader(file);
     const QImage image = reader.read();
     if (image.isNull()) {
-        tell(str(texts::CannotRead).arg(file, reader.errorString()));
+        tell(toQString(texts::CannotRead).arg(file, reader.errorString()));
         return;
     }
     picture_ = image;

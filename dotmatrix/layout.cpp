@@ -57,21 +57,7 @@ void walk(const Layout &l, int w, int h, Visit visit)
 
 } // namespace
 
-std::optional<Scan> scanFromKey(const QString &key)
-{
-    for (const ScanName &n : ScanNames)
-        if (key == QLatin1String(n.key))
-            return n.scan;
-    return std::nullopt;
-}
-
-QString caption(Scan scan)
-{
-    for (const ScanName &n : ScanNames)
-        if (n.scan == scan)
-            return QString::fromUtf16(n.caption);
-    return {};
-}
+QString caption(Scan scan) { return captionOf(ScanNames, scan); }
 
 QString describe(const Layout &l)
 {

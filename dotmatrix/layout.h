@@ -6,6 +6,7 @@
 // picture, the order of the pixels in a byte, the direction of the walk, and
 // whether a lit pixel is 1 or 0.
 #include "bitmap.h"
+#include "names.h"
 
 #include <QString>
 
@@ -38,7 +39,7 @@ struct Layout {
 };
 
 struct ScanName {
-    Scan scan;
+    Scan value;
     const char *key; // the command line's --layout
     const char16_t *caption;
 };
@@ -48,7 +49,6 @@ inline constexpr std::array<ScanName, 4> ScanNames{{
     {Scan::Page, "page", u"列行式"},
     {Scan::RowBand, "rowband", u"行列式"},
 }};
-std::optional<Scan> scanFromKey(const QString &key);
 QString caption(Scan scan);
 // "列行式 逆向 阴码" and the direction words where they apply.
 QString describe(const Layout &layout);

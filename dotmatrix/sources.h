@@ -15,7 +15,7 @@ namespace dotmatrix {
 
 enum class SourceEncoding { Detect, Utf8, Gb2312 };
 struct EncodingName {
-    SourceEncoding encoding;
+    SourceEncoding value;
     const char *key;
     const char16_t *caption;
 };

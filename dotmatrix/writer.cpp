@@ -43,15 +43,24 @@ QString wordType(const WriteOptions &o, bool wide)
     return wide ? QStringLiteral("unsigned long") : QStringLiteral("unsigned short");
 }
 
-// Lines of at most 16 bytes, each ending in a comma, as the C dialects write bytes.
+// Lines of at most 16 bytes, each ending in a comma, as segcalc::cHex writes
+// a byte; by hand, as a 240 × 320 colour picture is 150 KiB of them.
 QStringList cLines(const std::uint8_t *bytes, std::size_t n)
 {
+    static constexpr char16_t Digits[] = u"0123456789ABCDEF";
     QStringList lines;
+    lines.reserve(qsizetype(n / BytesPerLine + 1));
     for (std::size_t i = 0; i < n; i += BytesPerLine) {
-        QStringList parts;
-        for (std::size_t j = i; j < std::min(n, i + BytesPerLine); ++j)
-            parts << segcalc::cHex(bytes[j]);
-        lines << QStringLiteral("    ") + parts.join(QStringLiteral(", ")) + u',';
+        QString line = QStringLiteral("    ");
+        line.reserve(4 + 6 * qsizetype(BytesPerLine));
+        for (std::size_t j = i; j < std::min(n, i + BytesPerLine); ++j) {
+            if (j > i)
+                line += QLatin1String(", ");
+            line += QLatin1String("0x");
+            line += QChar(Digits[bytes[j] >> 4]);
+            line += QChar(Digits[bytes[j] & 0xF]);
+        }
+        lines << line + u',';
     }
     return lines;
 }
@@ -133,22 +142,6 @@ QStringList index(const Sheet &s, const WriteOptions &o)
 }
 
 } // namespace
-
-std::optional<Format> formatFromKey(const QString &key)
-{
-    for (const FormatName &n : FormatNames)
-        if (key == QLatin1String(n.key))
-            return n.format;
-    return std::nullopt;
-}
-
-std::optional<IndexKind> indexFromKey(const QString &key)
-{
-    for (const IndexName &n : IndexNames)
-        if (key == QLatin1String(n.key))
-            return n.index;
-    return std::nullopt;
-}
 
 bool isIdentifier(const QString &name)
 {

@@ -3,6 +3,8 @@
 
 #pragma once
 // Glyphs and pictures as source text for firmware, or as a binary file.
+#include "names.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -18,7 +20,7 @@ enum class Format { C, Keil, Sdcc, Avr, Asm, Binary };
 enum class IndexKind { None, Characters, Gb2312, Unicode };
 
 struct FormatName {
-    Format format;
+    Format value;
     const char *key; // the command line's --format
     const char16_t *caption;
 };
@@ -31,7 +33,7 @@ inline constexpr std::array<FormatName, 6> FormatNames{{
     {Format::Binary, "bin", u"二进制文件"},
 }};
 struct IndexName {
-    IndexKind index;
+    IndexKind value;
     const char *key; // the command line's --index
     const char16_t *caption;
 };
@@ -41,8 +43,6 @@ inline constexpr std::array<IndexName, 4> IndexNames{{
     {IndexKind::Gb2312, "gb2312", u"GB2312 码"},
     {IndexKind::Unicode, "unicode", u"Unicode 码"},
 }};
-std::optional<Format> formatFromKey(const QString &key);
-std::optional<IndexKind> indexFromKey(const QString &key);
 
 // What the writers take: the bytes of glyphs of one size, one after another.
 struct Sheet {

@@ -42,26 +42,6 @@ Run run(const QStringList &words, const QString &input = {})
     return {status, outText, errText};
 }
 
-QByteArray fileBytes(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Unifont's own bitmap of a character as its hex file holds it: 逐行 顺向, 8 or 16 pixels wide.
-QByteArray unifontBits(char32_t c)
-{
-    QFile f(QStringLiteral(UNIFONT_HEX));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray key = QByteArray::number(uint(c), 16).toUpper().rightJustified(4, '0') + ':';
-    while (!f.atEnd()) {
-        const QByteArray line = f.readLine().trimmed();
-        if (line.startsWith(key))
-            return QByteArray::fromHex(line.mid(key.size()));
-    }
-    return {};
-}
 
 // The same bitmap in a 16 × 16 cell.
 Bitmap unifontGlyph(char32_t c)
@@ -72,7 +52,6 @@ Bitmap unifontGlyph(char32_t c)
         .cropped(16, 16);
 }
 
-QByteArray bytesOf(const std::vector<std::uint8_t> &v) { return QByteArray(reinterpret_cast<const char *>(v.data()), qsizetype(v.size())); }
 } // namespace
 
 class TestCli : public QObject {

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tovu
 
 #include "colour.h"
+#include "fixtures.h"
 
 #include <QtTest>
 
@@ -10,13 +11,6 @@ using namespace dotmatrix;
 Q_DECLARE_METATYPE(dotmatrix::Colour)
 
 namespace {
-std::vector<std::uint8_t> hexBytes(const QString &text)
-{
-    std::vector<std::uint8_t> out;
-    for (const QString &t : text.split(u' ', Qt::SkipEmptyParts))
-        out.push_back(std::uint8_t(t.toUInt(nullptr, 16)));
-    return out;
-}
 
 // Red, green, blue, white, black, and a grey that each format rounds.
 const ColourPicture Five{5, 1, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000}};

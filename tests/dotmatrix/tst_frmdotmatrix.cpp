@@ -52,27 +52,7 @@ private:
     }
 };
 
-QByteArray unifontBits(char32_t c)
-{
-    QFile f(QStringLiteral(UNIFONT_HEX));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray key = QByteArray::number(uint(c), 16).toUpper().rightJustified(4, '0') + ':';
-    while (!f.atEnd()) {
-        const QByteArray line = f.readLine().trimmed();
-        if (line.startsWith(key))
-            return QByteArray::fromHex(line.mid(key.size()));
-    }
-    return {};
-}
 
-QByteArray bytesOf(const std::vector<std::uint8_t> &v) { return QByteArray(reinterpret_cast<const char *>(v.data()), qsizetype(v.size())); }
-
-QByteArray fileBytes(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 } // namespace
 
 class TestFrmDotMatrix : public QObject {

@@ -12,13 +12,6 @@ Q_DECLARE_METATYPE(dotmatrix::Layout)
 Q_DECLARE_METATYPE(dotmatrix::Bitmap)
 
 namespace {
-std::vector<std::uint8_t> hexBytes(const QString &text)
-{
-    std::vector<std::uint8_t> out;
-    for (const QString &t : text.split(u' ', Qt::SkipEmptyParts))
-        out.push_back(std::uint8_t(t.toUInt(nullptr, 16)));
-    return out;
-}
 
 std::vector<Bitmap> oddPictures()
 {
@@ -46,7 +39,7 @@ private slots:
                 for (bool bottomUp : {false, true})
                     for (bool rightToLeft : {false, true})
                         for (Polarity p : {Polarity::LitIsOne, Polarity::LitIsZero}) {
-                            const Layout l{scan.scan, bits, bottomUp, rightToLeft, p};
+                            const Layout l{scan.value, bits, bottomUp, rightToLeft, p};
                             QTest::newRow(describe(l).toUtf8().constData()) << l;
                         }
     }

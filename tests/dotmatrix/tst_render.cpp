@@ -42,7 +42,7 @@ TextStyle unifont(int width)
     return s;
 }
 
-std::vector<std::uint8_t> bytesOf(const QByteArray &b) { return {b.begin(), b.end()}; }
+std::vector<std::uint8_t> bytesOfHex(const QByteArray &b) { return {b.begin(), b.end()}; }
 } // namespace
 
 class TestRender : public QObject {
@@ -73,7 +73,7 @@ private slots:
         for (char32_t c : characters(sample)) {
             const QByteArray &bits = hex_.at(c);
             TextRenderer r(unifont(bits.size() == 16 ? 8 : 16));
-            QCOMPARE(encode(r.glyph(c), rowMsb), bytesOf(bits));
+            QCOMPARE(encode(r.glyph(c), rowMsb), bytesOfHex(bits));
         }
     }
 
@@ -89,7 +89,7 @@ private slots:
             const std::uint16_t code = *gb2312::code(c);
             const std::size_t at = std::size_t(((code >> 8) - 0xA1) * 94 + ((code & 0xFF) - 0xA1)) * 32;
             const std::vector<std::uint8_t> stored(sheet->bytes.begin() + qsizetype(at), sheet->bytes.begin() + qsizetype(at) + 32);
-            QCOMPARE(stored, bytesOf(hex_.at(c)));
+            QCOMPARE(stored, bytesOfHex(hex_.at(c)));
         }
         const std::size_t empty = std::size_t(gb2312::slot(10, 1)) * 32;
         QCOMPARE(std::count(sheet->bytes.begin() + qsizetype(empty), sheet->bytes.begin() + qsizetype(empty) + 32, 0), 32);

@@ -71,8 +71,8 @@ private slots:
     {
         QTest::addColumn<Format>("format");
         for (const FormatName &f : FormatNames)
-            if (f.format != Format::Binary)
-                QTest::newRow(f.key) << f.format;
+            if (f.value != Format::Binary)
+                QTest::newRow(f.key) << f.value;
     }
     void readBack()
     {
