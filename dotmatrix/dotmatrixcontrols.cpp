@@ -30,6 +30,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include <tuple>
+
 namespace dotmatrix {
 
 namespace {
@@ -82,6 +84,22 @@ QWidget *row(std::initializer_list<QWidget *> widgets)
     return w;
 }
 
+struct Option {
+    const char *name;
+    std::u16string_view caption;
+};
+// Two option buttons that exclude each other, the first one chosen.
+std::pair<QRadioButton *, QRadioButton *> choicePair(QWidget *owner, const Option &first, const Option &second)
+{
+    auto *group = new QButtonGroup(owner);
+    auto *a = named(new QRadioButton(toQString(first.caption)), first.name);
+    auto *b = named(new QRadioButton(toQString(second.caption)), second.name);
+    group->addButton(a);
+    group->addButton(b);
+    a->setChecked(true);
+    return {a, b};
+}
+
 // Strips the trailing colon of a label caption for an accessible name.
 std::u16string_view bare(std::u16string_view label) { return label.substr(0, label.size() - 1); }
 
@@ -118,9 +136,7 @@ QGroupBox *DotMatrixControls::buildSource()
 {
     auto *source = named(new QGroupBox(toQString(texts::SourceGroup)), "fraSource");
     auto *sourceForm = new QFormLayout(source);
-    optText = named(new QRadioButton(toQString(texts::FromText)), "optText");
-    optPicture = named(new QRadioButton(toQString(texts::FromPicture)), "optPicture");
-    optText->setChecked(true);
+    std::tie(optText, optPicture) = choicePair(source, {"optText", texts::FromText}, {"optPicture", texts::FromPicture});
     sourceForm->addRow(row({optText, optPicture}));
     txtText = named(new QLineEdit(QStringLiteral("字模")), "txtText", u"要取模的文字");
     sourceForm->addRow(toQString(texts::TextLabel), txtText);
@@ -198,20 +214,10 @@ void DotMatrixControls::buildLayoutOptions(QGridLayout *main)
         box->addWidget(optScan[i]);
     }
     optScan[0]->setChecked(true);
-    auto *bits = new QButtonGroup(group);
-    optMsb = named(new QRadioButton(toQString(texts::MsbFirst)), "optMsb");
-    optLsb = named(new QRadioButton(toQString(texts::LsbFirst)), "optLsb");
-    bits->addButton(optMsb);
-    bits->addButton(optLsb);
-    optMsb->setChecked(true);
+    std::tie(optMsb, optLsb) = choicePair(group, {"optMsb", texts::MsbFirst}, {"optLsb", texts::LsbFirst});
     chkBottomUp = named(new QCheckBox(toQString(texts::BottomUp)), "chkBottomUp");
     chkRightToLeft = named(new QCheckBox(toQString(texts::RightToLeft)), "chkRightToLeft");
-    auto *lit = new QButtonGroup(group);
-    optLitOne = named(new QRadioButton(toQString(texts::LitIsOne)), "optLitOne");
-    optLitZero = named(new QRadioButton(toQString(texts::LitIsZero)), "optLitZero");
-    lit->addButton(optLitOne);
-    lit->addButton(optLitZero);
-    optLitOne->setChecked(true);
+    std::tie(optLitOne, optLitZero) = choicePair(group, {"optLitOne", texts::LitIsOne}, {"optLitZero", texts::LitIsZero});
     for (QWidget *w : std::initializer_list<QWidget *>{optMsb, optLsb, chkBottomUp, chkRightToLeft, optLitOne, optLitZero})
         box->addWidget(w);
     box->addWidget(new QLabel(toQString(texts::ColourLabel)));
