@@ -25,11 +25,7 @@ enum class Colour {
     Grey4,     // 2 pixels a byte, the left one in the high nibble; rows padded
 };
 
-struct ColourName {
-    Colour value;
-    const char *key; // the command line's --colour
-    const char16_t *caption;
-};
+using ColourName = Named<Colour>; // keys: the command line's --colour
 inline constexpr std::array<ColourName, 6> ColourNames{{
     {Colour::Mono, "mono", u"单色 1 位"},
     {Colour::Rgb565Be, "rgb565", u"RGB565 高字节在前"},

@@ -38,11 +38,7 @@ struct Layout {
     friend bool operator==(const Layout &, const Layout &) = default;
 };
 
-struct ScanName {
-    Scan value;
-    const char *key; // the command line's --layout
-    const char16_t *caption;
-};
+using ScanName = Named<Scan>; // keys: the command line's --layout
 inline constexpr std::array<ScanName, 4> ScanNames{{
     {Scan::Row, "row", u"逐行式"},
     {Scan::Column, "column", u"逐列式"},

@@ -12,6 +12,14 @@
 
 namespace dotmatrix {
 
+// One row: the value, its command line key, its caption in the window.
+template <typename Value>
+struct Named {
+    Value value;
+    const char *key;
+    const char16_t *caption;
+};
+
 template <typename Rows>
 auto fromKey(const Rows &rows, const QString &key) -> std::optional<std::decay_t<decltype(rows[0].value)>>
 {

@@ -4,6 +4,8 @@
 #pragma once
 // The character sets of font libraries, and the characters a program's
 // sources use.
+#include "names.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -14,11 +16,7 @@
 namespace dotmatrix {
 
 enum class SourceEncoding { Detect, Utf8, Gb2312 };
-struct EncodingName {
-    SourceEncoding value;
-    const char *key;
-    const char16_t *caption;
-};
+using EncodingName = Named<SourceEncoding>; // keys: the command line's --encoding
 inline constexpr std::array<EncodingName, 3> EncodingNames{{
     {SourceEncoding::Detect, "auto", u"自动识别"},
     {SourceEncoding::Utf8, "utf-8", u"UTF-8"},

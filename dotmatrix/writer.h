@@ -19,11 +19,7 @@ namespace dotmatrix {
 enum class Format { C, Keil, Sdcc, Avr, Asm, Binary };
 enum class IndexKind { None, Characters, Gb2312, Unicode };
 
-struct FormatName {
-    Format value;
-    const char *key; // the command line's --format
-    const char16_t *caption;
-};
+using FormatName = Named<Format>; // keys: the command line's --format
 inline constexpr std::array<FormatName, 6> FormatNames{{
     {Format::C, "c", u"C 数组"},
     {Format::Keil, "keil", u"Keil C51 (code)"},
@@ -32,11 +28,7 @@ inline constexpr std::array<FormatName, 6> FormatNames{{
     {Format::Asm, "asm", u"汇编 DB"},
     {Format::Binary, "bin", u"二进制文件"},
 }};
-struct IndexName {
-    IndexKind value;
-    const char *key; // the command line's --index
-    const char16_t *caption;
-};
+using IndexName = Named<IndexKind>; // keys: the command line's --index
 inline constexpr std::array<IndexName, 4> IndexNames{{
     {IndexKind::None, "none", u"无索引"},
     {IndexKind::Characters, "chars", u"字符串"},
