@@ -53,11 +53,15 @@ SourceEncoding encodingOption(Args &args)
 std::u32string wanted(Args &args)
 {
     const std::optional<QString> charset = args.value(QStringLiteral("--charset"));
+    const std::optional<QString> list = args.value(QStringLiteral("--list"));
     const bool fromSources = args.flag(QStringLiteral("--from-sources"));
     const SourceEncoding encoding = encodingOption(args);
     const QStringList operands = args.operands();
-    if (charset && (fromSources || !operands.isEmpty()))
-        throw Fault{tr(u"--charset 不能和文字或 --from-sources 同用", u"--charset goes with neither a text nor --from-sources")};
+    if (int(charset.has_value()) + int(list.has_value()) + int(fromSources) > 1 || ((charset || list) && !operands.isEmpty()))
+        throw Fault{tr(u"文字、--charset、--list 和 --from-sources 只能选一个",
+                       u"give one of a text, --charset, --list and --from-sources")};
+    if (list)
+        return listedCharacters(decodeSource(readFile(*list), encoding));
     if (charset) {
         if (*charset == QLatin1String("ascii"))
             return asciiSlots();

@@ -41,6 +41,16 @@ std::u32string usedCharacters(const QStringList &texts)
     return out;
 }
 
+std::u32string listedCharacters(const QString &text)
+{
+    std::u32string out;
+    std::unordered_set<char32_t> seen;
+    for (char32_t c : characters(text))
+        if (c >= 0x20 && c != 0x7F && c != QChar::ReplacementCharacter && seen.insert(c).second)
+            out += c;
+    return out;
+}
+
 std::u32string asciiSlots()
 {
     std::u32string out;

@@ -27,6 +27,9 @@ inline constexpr std::array<EncodingName, 3> EncodingNames{{
 QString decodeSource(const QByteArray &bytes, SourceEncoding encoding);
 // Every character above ASCII in the texts, once, in the order of first use.
 std::u32string usedCharacters(const QStringList &texts);
+// A list of characters as a file holds it: every character but line breaks
+// and other control characters, once, in order.
+std::u32string listedCharacters(const QString &text);
 // The characters of a text, in order, repeats kept.
 std::u32string characters(const QString &text);
 

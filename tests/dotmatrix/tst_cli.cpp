@@ -120,6 +120,19 @@ private slots:
         QVERIFY(r.out.contains(QStringLiteral("const unsigned short font_index[3] = {0x4F60, 0x597D, 0x5B57};")));
     }
 
+    // A list file's characters, once each, line breaks aside.
+    void list()
+    {
+        QFile list(path(QStringLiteral("list.txt")));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("\xC4\xE3\xBA\xC3\r\nA\xC4\xE3\n");
+        list.close();
+        const Run r = run({"glyph", "--font", "Unifont", "--cell", "16x16", "--list", list.fileName()});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out.split(u'\n').filter(QStringLiteral("/* \"")),
+                 (QStringList{"    /* \"你\" GB2312 0xC4E3 */", "    /* \"好\" GB2312 0xBAC3 */", "    /* \"A\" ASCII 0x41 */"}));
+    }
+
     void picture()
     {
         const Run mono = run({"image", path(QStringLiteral("arrow.png")), "--preset", "ssd1306", "--name", "arrow"});
@@ -157,7 +170,8 @@ private slots:
         QTest::newRow("unknown preset") << "glyph --preset oled A" << "tovu-toolbox glyph: unknown preset: \"oled\" (known: ssd1306 ks0108 pcd8544 st7920 st7735 xbm adafruit)\n";
         QTest::newRow("bad cell") << "glyph --cell 0x16 A" << "tovu-toolbox glyph: --cell takes WIDTHxHEIGHT, each from 1 to 256: \"0x16\"\n";
         QTest::newRow("unknown font") << "glyph --font NoSuchFace A" << "tovu-toolbox glyph: no such font family: \"NoSuchFace\"\n";
-        QTest::newRow("text and charset") << "glyph --charset ascii A" << "tovu-toolbox glyph: --charset goes with neither a text nor --from-sources\n";
+        QTest::newRow("text and charset") << "glyph --charset ascii A" << "tovu-toolbox glyph: give one of a text, --charset, --list and --from-sources\n";
+        QTest::newRow("list and sources") << "glyph --list a.txt --from-sources b.c" << "tovu-toolbox glyph: give one of a text, --charset, --list and --from-sources\n";
         QTest::newRow("no text") << "glyph" << "tovu-toolbox glyph: no text given\n";
         QTest::newRow("bad layout") << "glyph --layout zigzag A" << "tovu-toolbox glyph: --layout does not know \"zigzag\" (known: row column page rowband)\n";
         QTest::newRow("bad name") << "glyph --name 1st A" << "tovu-toolbox glyph: --name takes a C identifier: \"1st\"\n";
