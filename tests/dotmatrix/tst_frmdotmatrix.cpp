@@ -240,6 +240,12 @@ private slots:
         if (dir.isEmpty())
             QSKIP("DOTMATRIX_SCREENSHOTS names no folder");
         QVERIFY(form_->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/dotmatrix-default.png")));
+        ui().cboFormat->setCurrentIndex(0);
+        ui().txtText->setText(QStringLiteral("字模提取"));
+        ui().tabs->setCurrentIndex(1);
+        ui().txtArray->setPlainText(ui().txtOutput->toPlainText());
+        QTest::mouseClick(ui().cmdDecode, Qt::LeftButton);
+        QVERIFY(form_->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/dotmatrix-back.png")));
         const QPalette light = QApplication::palette();
         QPalette dark;
         dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
