@@ -93,6 +93,9 @@ struct Subcommand {
     Text summary;
     // The whole help: usage line, options and examples.
     Text help;
+    // Draws text or pictures: runs with a QGuiApplication on the offscreen
+    // platform instead of a QCoreApplication.
+    bool draws = false;
 };
 
 // Runs the row with the words after its name. -h or --help before "--"

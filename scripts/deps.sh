@@ -13,7 +13,8 @@ TEST_PKGS=(xvfb xauth openbox xdotool xclip x11-utils desktop-file-utils appstre
            dpkg-dev fakeroot file lintian x11proto-dev
            qt6ct qt6-gtk-platformtheme weston dbus-daemon at-spi2-core python3-pyatspi
            bash-completion
-           sdcc sdcc-ucsim gcc-avr avr-libc simavr)
+           sdcc sdcc-ucsim gcc-avr avr-libc simavr
+           fonts-unifont unifont)
 
 want=("${RUN_PKGS[@]}")
 [ "${1:-run}" = test ] && want+=("${TEST_PKGS[@]}")

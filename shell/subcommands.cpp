@@ -4,12 +4,15 @@
 #include "subcommands.h"
 
 #include "cli.h"
+#include "dotmatrixcli.h"
 #include "timingcli.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFile>
 
 #include <array>
+#include <memory>
 #include <span>
 #include <unistd.h>
 
@@ -21,6 +24,7 @@ using platform::cli::Subcommand;
 constexpr std::array Tables{
     segcalc::subcommands,
     timing::subcommands,
+    dotmatrix::subcommands,
 };
 
 const Subcommand *findRow(QStringView word)
@@ -38,7 +42,12 @@ std::optional<int> runSubcommand(int argc, char *argv[], const QStringList &args
     const Subcommand *row = args.isEmpty() ? nullptr : findRow(args.constFirst());
     if (!row)
         return std::nullopt;
-    QCoreApplication app(argc, argv);
+    // A subcommand that draws gets a GUI application on the offscreen
+    // platform, so it needs no display either.
+    if (row->draws && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app =
+        row->draws ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     // Unbuffered descriptors: a failed write shows at once, with its reason,
     // and nothing is left in a buffer to be lost at exit.
     QFile inFile, outFile, errFile;
