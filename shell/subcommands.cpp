@@ -42,6 +42,10 @@ std::optional<int> runSubcommand(int argc, char *argv[], const QStringList &args
     const Subcommand *row = args.isEmpty() ? nullptr : findRow(args.constFirst());
     if (!row)
         return std::nullopt;
+    // A subcommand says what it has to say in its own lines on standard
+    // error; Qt's notes about the session (no XDG_RUNTIME_DIR and the like)
+    // would only get in a build script's way.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     // A subcommand that draws gets a GUI application on the offscreen
     // platform, so it needs no display either.
     if (row->draws && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
