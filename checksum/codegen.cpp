@@ -98,6 +98,9 @@ QString tableRead(const Form &f, CodeDialect d, const QString &index)
 QString loopBody(const CrcParams &p, const Form &f, CodeDialect d, CodeStyle s, const QString &type)
 {
     if (s == CodeStyle::Table) {
+        // A byte-wide register is all index: nothing is left to shift.
+        if (f.bits == 8)
+            return QStringLiteral("        crc = %1;\n").arg(tableRead(f, d, QStringLiteral("crc ^ *data++")));
         if (p.refin)
             return QStringLiteral("        crc = (%1)((crc >> 8) ^ %2);\n").arg(type, tableRead(f, d, QStringLiteral("(crc ^ *data++) & 0xFF")));
         return QStringLiteral("        crc = (%1)((crc << 8) ^ %2);\n")

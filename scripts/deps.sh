@@ -11,7 +11,8 @@ RUN_PKGS=(build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
 TEST_PKGS=(xvfb xauth openbox xdotool xclip x11-utils desktop-file-utils appstream
            libbenchmark-dev clang libclang-rt-14-dev ninja-build imagemagick man-db
            dpkg-dev fakeroot file lintian x11proto-dev
-           qt6ct qt6-gtk-platformtheme weston dbus-daemon at-spi2-core python3-pyatspi)
+           qt6ct qt6-gtk-platformtheme weston dbus-daemon at-spi2-core python3-pyatspi
+           sdcc sdcc-ucsim gcc-avr avr-libc zlib1g-dev)
 
 want=("${RUN_PKGS[@]}")
 [ "${1:-run}" = test ] && want+=("${TEST_PKGS[@]}")
