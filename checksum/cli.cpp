@@ -198,8 +198,8 @@ void identify(Args &args, Streams &io)
     std::vector<Match> matches = identifyKnown(frames);
     if (matches.empty()) {
         const SearchResult r = searchParameters(frames);
-        if (r.needsTwoFrames)
-            throw Fault{tr(u"目录中没有相符的模型; 搜索参数需要至少两个帧", u"no catalogue model fits; a parameter search needs two frames or more")};
+        if (r.needsThreeFrames)
+            throw Fault{tr(u"目录中没有相符的模型; 搜索参数需要至少三个帧", u"no catalogue model fits; a parameter search needs three frames or more")};
         matches = r.matches;
     }
     if (matches.empty())

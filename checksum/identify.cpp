@@ -192,8 +192,8 @@ std::vector<Match> identifyKnown(const std::vector<Frame> &frames)
 SearchResult searchParameters(const std::vector<Frame> &frames, int maxWidth, const SearchControl &control)
 {
     SearchResult result;
-    if (frames.size() < 2) {
-        result.needsTwoFrames = true;
+    if (frames.size() < 3) {
+        result.needsThreeFrames = true;
         return result;
     }
     maxWidth = std::min(maxWidth, 16);
@@ -201,7 +201,7 @@ SearchResult searchParameters(const std::vector<Frame> &frames, int maxWidth, co
     std::uint64_t total = 0, done = 0;
     for (int w = 3; w <= maxWidth; ++w)
         total += std::uint64_t{1} << (w - 1);
-    for (int w = 3; w <= maxWidth; ++w) {
+    for (int w = maxWidth; w >= 3; --w) {
         const std::size_t nb = std::size_t(checkBytes(w));
         std::vector<Body> bodies;
         for (const Frame &f : frames)

@@ -33,13 +33,14 @@ struct SearchControl {
 struct SearchResult {
     std::vector<Match> matches;
     bool cancelled = false;
-    bool needsTwoFrames = false;
+    bool needsThreeFrames = false;
 };
 
 // Every poly with its x^0 term, both reflections of input and output and
-// both byte orders, for widths 3 to maxWidth (at most 16). Init and xorout
-// follow from the frames, a CRC being affine in them, so at least two frames
-// are needed.
+// both byte orders, for widths maxWidth (at most 16) down to 3, the widest
+// first. Init and xorout follow from the frames, a CRC being affine in them:
+// they take two frames' worth of equations, so only a third frame tells
+// polys apart, and three frames are needed (four leave hardly a chance fit).
 SearchResult searchParameters(const std::vector<Frame> &frames, int maxWidth = 16, const SearchControl &control = {});
 
 } // namespace checksum

@@ -128,7 +128,8 @@ void TestCli::identifyBySearch()
     const QStringList custom{"--width", "8", "--poly", "0x2F", "--init", "0x12", "--xorout", "0x34", "--append"};
     const QString a = run("crc", custom + QStringList{"10 20 30 40"}).out.trimmed();
     const QString b = run("crc", custom + QStringList{"01 02 03 04 05 06 07"}).out.trimmed();
-    const Run r = run("crc", {"--identify", a, b});
+    const QString c = run("crc", custom + QStringList{"FF EE DD CC BB AA 99 88 77 66 55"}).out.trimmed();
+    const Run r = run("crc", {"--identify", a, b, c});
     QVERIFY2(r.out.contains("CRC-8 poly=0x2f init=0x12 refin=false refout=false xorout=0x34"), qPrintable(r.out + r.err));
 }
 

@@ -47,7 +47,7 @@ private slots:
     void customParameters_data();
     void customParameters();
     void cancelStops();
-    void oneFrameIsNotEnoughToSearch();
+    void twoFramesAreNotEnoughToSearch();
 };
 
 // Frames made by a random model in a random byte order are matched to it.
@@ -107,14 +107,15 @@ void TestIdentify::cancelStops()
 {
     std::atomic<bool> cancel{true};
     const QByteArray f = QByteArray::fromHex("0102030405060708");
-    const SearchResult r = searchParameters({Frame(f.begin(), f.end()), Frame(f.begin(), f.end() - 1)}, 16, {{}, &cancel});
+    const SearchResult r = searchParameters({Frame(f.begin(), f.end()), Frame(f.begin(), f.end() - 1), Frame(f.begin(), f.end() - 2)}, 16, {{}, &cancel});
     QVERIFY(r.cancelled);
 }
 
-void TestIdentify::oneFrameIsNotEnoughToSearch()
+// Two frames fit any poly: init and xorout take up all their equations.
+void TestIdentify::twoFramesAreNotEnoughToSearch()
 {
     const QByteArray f = QByteArray::fromHex("0102030405060708");
-    QVERIFY(searchParameters({Frame(f.begin(), f.end())}).needsTwoFrames);
+    QVERIFY(searchParameters({Frame(f.begin(), f.end()), Frame(f.begin(), f.end() - 2)}).needsThreeFrames);
 }
 
 QTEST_GUILESS_MAIN(TestIdentify)
