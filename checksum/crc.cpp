@@ -40,90 +40,147 @@ std::uint64_t crcResidue(const CrcParams &p)
     return p.refin ? reflect(reg, p.width) : reg;
 }
 
-Crc::Crc(const CrcParams &params)
-    : p_(params), slices_(std::make_unique<std::array<std::array<std::uint64_t, 256>, 8>>())
+namespace {
+
+template <typename R>
+std::vector<R> slices(const CrcParams &p, int bits, int count)
 {
-    auto &t = *slices_;
-    const int shift = 64 - p_.width;
-    const std::uint64_t polyR = reflect(p_.poly, p_.width);
-    const std::uint64_t polyL = p_.poly << shift;
+    std::vector<R> t(std::size_t(count) * 256);
+    const int shift = bits - p.width;
+    const R polyR = R(reflect(p.poly, p.width));
+    const R polyL = R(p.poly << shift);
+    const R top = R(R(1) << (bits - 1));
     for (unsigned b = 0; b < 256; ++b) {
-        std::uint64_t r = b;
-        if (p_.refin) {
-            for (int i = 0; i < 8; ++i)
-                r = (r & 1) ? (r >> 1) ^ polyR : r >> 1;
-        } else {
-            r = std::uint64_t{b} << 56;
-            for (int i = 0; i < 8; ++i)
-                r = (r >> 63) ? (r << 1) ^ polyL : r << 1;
-        }
-        t[0][b] = r;
+        R r = p.refin ? R(b) : R(R(b) << (bits - 8));
+        for (int i = 0; i < 8; ++i)
+            r = p.refin ? ((r & 1) ? R((r >> 1) ^ polyR) : R(r >> 1)) : ((r & top) ? R((r << 1) ^ polyL) : R(r << 1));
+        t[b] = r;
     }
-    for (int k = 1; k < 8; ++k)
+    for (int k = 1; k < count; ++k)
         for (unsigned b = 0; b < 256; ++b) {
-            const std::uint64_t prev = t[k - 1][b];
-            t[k][b] = p_.refin ? (prev >> 8) ^ t[0][prev & 0xFF] : (prev << 8) ^ t[0][prev >> 56];
+            const R prev = t[std::size_t(k - 1) * 256 + b];
+            t[std::size_t(k) * 256 + b] = p.refin ? R((prev >> 8) ^ t[prev & 0xFF]) : R(R(prev << 8) ^ t[prev >> (bits - 8)]);
         }
+    return t;
+}
+
+template <typename W>
+W load(const std::uint8_t *s, bool bigEndian)
+{
+    W w;
+    std::memcpy(&w, s, sizeof w);
+    if (bigEndian != (std::endian::native == std::endian::big)) {
+        if constexpr (sizeof(W) == 8)
+            w = __builtin_bswap64(w);
+        else
+            w = __builtin_bswap32(w);
+    }
+    return w;
+}
+
+} // namespace
+
+Crc::Crc(const CrcParams &params) : p_(params), bits_(params.width <= 32 ? 32 : 64)
+{
+    if (bits_ == 32)
+        t32_ = slices<std::uint32_t>(p_, 32, 16);
+    else
+        t64_ = slices<std::uint64_t>(p_, 64, 8);
     reset();
 }
 
 void Crc::reset()
 {
     const std::uint64_t init = p_.init & widthMask(p_.width);
-    reg_ = p_.refin ? reflect(init, p_.width) : init << (64 - p_.width);
+    reg_ = p_.refin ? reflect(init, p_.width) : init << (bits_ - p_.width);
+}
+
+// A step takes Slices bytes, each byte through the slice of the zero bytes
+// that follow it in the step. Written out, so the compiler keeps every
+// lookup independent.
+template <>
+void Crc::updateReflected<std::uint32_t, 16>(ByteSpan bytes, const std::uint32_t *t)
+{
+    auto T = [t](int k, std::uint32_t b) { return t[std::size_t(k) * 256 + (b & 0xFF)]; };
+    std::uint32_t r = std::uint32_t(reg_);
+    const std::uint8_t *s = bytes.data();
+    std::size_t n = bytes.size();
+    for (; n >= 16; n -= 16, s += 16) {
+        const std::uint32_t a = load<std::uint32_t>(s, false) ^ r, b = load<std::uint32_t>(s + 4, false),
+                            c = load<std::uint32_t>(s + 8, false), d = load<std::uint32_t>(s + 12, false);
+        r = T(15, a) ^ T(14, a >> 8) ^ T(13, a >> 16) ^ T(12, a >> 24) ^ T(11, b) ^ T(10, b >> 8) ^ T(9, b >> 16)
+            ^ T(8, b >> 24) ^ T(7, c) ^ T(6, c >> 8) ^ T(5, c >> 16) ^ T(4, c >> 24) ^ T(3, d) ^ T(2, d >> 8)
+            ^ T(1, d >> 16) ^ T(0, d >> 24);
+    }
+    for (; n > 0; --n, ++s)
+        r = (r >> 8) ^ t[(r ^ *s) & 0xFF];
+    reg_ = r;
+}
+
+template <>
+void Crc::updateNormal<std::uint32_t, 16>(ByteSpan bytes, const std::uint32_t *t)
+{
+    auto T = [t](int k, std::uint32_t b) { return t[std::size_t(k) * 256 + (b & 0xFF)]; };
+    std::uint32_t r = std::uint32_t(reg_);
+    const std::uint8_t *s = bytes.data();
+    std::size_t n = bytes.size();
+    for (; n >= 16; n -= 16, s += 16) {
+        const std::uint32_t a = load<std::uint32_t>(s, true) ^ r, b = load<std::uint32_t>(s + 4, true),
+                            c = load<std::uint32_t>(s + 8, true), d = load<std::uint32_t>(s + 12, true);
+        r = T(15, a >> 24) ^ T(14, a >> 16) ^ T(13, a >> 8) ^ T(12, a) ^ T(11, b >> 24) ^ T(10, b >> 16)
+            ^ T(9, b >> 8) ^ T(8, b) ^ T(7, c >> 24) ^ T(6, c >> 16) ^ T(5, c >> 8) ^ T(4, c) ^ T(3, d >> 24)
+            ^ T(2, d >> 16) ^ T(1, d >> 8) ^ T(0, d);
+    }
+    for (; n > 0; --n, ++s)
+        r = (r << 8) ^ t[(r >> 24) ^ *s];
+    reg_ = r;
+}
+
+template <>
+void Crc::updateReflected<std::uint64_t, 8>(ByteSpan bytes, const std::uint64_t *t)
+{
+    auto T = [t](int k, std::uint64_t b) { return t[std::size_t(k) * 256 + (b & 0xFF)]; };
+    std::uint64_t r = reg_;
+    const std::uint8_t *s = bytes.data();
+    std::size_t n = bytes.size();
+    for (; n >= 8; n -= 8, s += 8) {
+        const std::uint64_t a = load<std::uint64_t>(s, false) ^ r;
+        r = T(7, a) ^ T(6, a >> 8) ^ T(5, a >> 16) ^ T(4, a >> 24) ^ T(3, a >> 32) ^ T(2, a >> 40) ^ T(1, a >> 48)
+            ^ T(0, a >> 56);
+    }
+    for (; n > 0; --n, ++s)
+        r = (r >> 8) ^ t[(r ^ *s) & 0xFF];
+    reg_ = r;
+}
+
+template <>
+void Crc::updateNormal<std::uint64_t, 8>(ByteSpan bytes, const std::uint64_t *t)
+{
+    auto T = [t](int k, std::uint64_t b) { return t[std::size_t(k) * 256 + (b & 0xFF)]; };
+    std::uint64_t r = reg_;
+    const std::uint8_t *s = bytes.data();
+    std::size_t n = bytes.size();
+    for (; n >= 8; n -= 8, s += 8) {
+        const std::uint64_t a = load<std::uint64_t>(s, true) ^ r;
+        r = T(7, a >> 56) ^ T(6, a >> 48) ^ T(5, a >> 40) ^ T(4, a >> 32) ^ T(3, a >> 24) ^ T(2, a >> 16)
+            ^ T(1, a >> 8) ^ T(0, a);
+    }
+    for (; n > 0; --n, ++s)
+        r = (r << 8) ^ t[(r >> 56) ^ *s];
+    reg_ = r;
 }
 
 void Crc::update(ByteSpan bytes)
 {
-    if (p_.refin)
-        updateReflected(bytes);
+    if (bits_ == 32)
+        p_.refin ? updateReflected<std::uint32_t, 16>(bytes, t32_.data()) : updateNormal<std::uint32_t, 16>(bytes, t32_.data());
     else
-        updateNormal(bytes);
-}
-
-void Crc::updateReflected(ByteSpan bytes)
-{
-    const auto &t = *slices_;
-    std::uint64_t r = reg_;
-    const std::uint8_t *s = bytes.data();
-    std::size_t n = bytes.size();
-    for (; n >= 8; n -= 8, s += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, s, 8);
-        if constexpr (std::endian::native == std::endian::big)
-            w = __builtin_bswap64(w);
-        r ^= w;
-        r = t[7][r & 0xFF] ^ t[6][(r >> 8) & 0xFF] ^ t[5][(r >> 16) & 0xFF] ^ t[4][(r >> 24) & 0xFF]
-            ^ t[3][(r >> 32) & 0xFF] ^ t[2][(r >> 40) & 0xFF] ^ t[1][(r >> 48) & 0xFF] ^ t[0][r >> 56];
-    }
-    for (; n > 0; --n, ++s)
-        r = (r >> 8) ^ t[0][(r ^ *s) & 0xFF];
-    reg_ = r;
-}
-
-void Crc::updateNormal(ByteSpan bytes)
-{
-    const auto &t = *slices_;
-    std::uint64_t r = reg_;
-    const std::uint8_t *s = bytes.data();
-    std::size_t n = bytes.size();
-    for (; n >= 8; n -= 8, s += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, s, 8);
-        if constexpr (std::endian::native == std::endian::little)
-            w = __builtin_bswap64(w);
-        r ^= w;
-        r = t[7][r >> 56] ^ t[6][(r >> 48) & 0xFF] ^ t[5][(r >> 40) & 0xFF] ^ t[4][(r >> 32) & 0xFF]
-            ^ t[3][(r >> 24) & 0xFF] ^ t[2][(r >> 16) & 0xFF] ^ t[1][(r >> 8) & 0xFF] ^ t[0][r & 0xFF];
-    }
-    for (; n > 0; --n, ++s)
-        r = (r << 8) ^ t[0][(r >> 56) ^ *s];
-    reg_ = r;
+        p_.refin ? updateReflected<std::uint64_t, 8>(bytes, t64_.data()) : updateNormal<std::uint64_t, 8>(bytes, t64_.data());
 }
 
 std::uint64_t Crc::rawRegister() const
 {
-    return p_.refin ? reg_ : reg_ >> (64 - p_.width);
+    return p_.refin ? reg_ : reg_ >> (bits_ - p_.width);
 }
 
 std::uint64_t Crc::value() const

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace checksum {
 
@@ -38,15 +39,21 @@ public:
     static std::uint64_t of(const CrcParams &params, ByteSpan bytes);
 
 private:
-    void updateReflected(ByteSpan bytes);
-    void updateNormal(ByteSpan bytes);
+    template <typename R, int Slices>
+    void updateReflected(ByteSpan bytes, const R *t);
+    template <typename R, int Slices>
+    void updateNormal(ByteSpan bytes, const R *t);
 
     CrcParams p_;
-    // The reflected register is kept right-aligned, the other left-aligned in
-    // 64 bits, so one loop serves every width.
+    // The register in `bits_` bits (32 up to width 32, else 64): reflected
+    // and right-aligned, or unreflected and left-aligned, so one loop serves
+    // every width.
+    int bits_;
     std::uint64_t reg_ = 0;
-    // slices_[k][b]: byte b followed by k zero bytes.
-    std::unique_ptr<std::array<std::array<std::uint64_t, 256>, 8>> slices_;
+    // Slice k, entry b: byte b followed by k zero bytes. Sixteen slices of
+    // 32 bits or eight of 64, 16 KiB either way.
+    std::vector<std::uint32_t> t32_;
+    std::vector<std::uint64_t> t64_;
 };
 
 // The check's bytes in wire order, checkBytes(width) of them.
