@@ -29,12 +29,10 @@ std::uint64_t number(Args &args, const QString &name, std::uint64_t fallback, in
     const std::optional<QString> v = args.value(name);
     if (!v)
         return fallback;
-    bool ok = false;
-    const bool hex = v->startsWith(QLatin1String("0x"), Qt::CaseInsensitive);
-    const std::uint64_t n = hex ? v->mid(2).toULongLong(&ok, 16) : v->toULongLong(&ok, 10);
-    if (!ok || (n & ~widthMask(width)))
+    const std::optional<std::uint64_t> n = parseNumber(*v, width);
+    if (!n)
         throw Fault{tr(u"%1 不是 %2 位的数: %3", u"%1 is no %2-bit number: %3").arg(name).arg(width).arg(quote(*v))};
-    return n;
+    return *n;
 }
 
 bool truth(Args &args, const QString &name, bool fallback)

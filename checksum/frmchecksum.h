@@ -38,6 +38,7 @@ private:
     void connectControls();
     // frmchecksum_play.cpp
     std::optional<checksum::Algorithm> algorithm();
+    std::optional<checksum::CrcParams> customParams() const;
     void filterAlgorithms(const QString &text);
     void algorithmChanged();
     void recompute();

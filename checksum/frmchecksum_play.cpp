@@ -34,18 +34,24 @@ QString s(std::u16string_view v) { return QString::fromUtf16(v.data(), qsizetype
 
 enum InputKind { Hex, Utf8, Gb2312, Ascii, File };
 
-std::optional<std::uint64_t> number(const QString &text, int width)
-{
-    bool ok = false;
-    const QString v = text.trimmed();
-    const bool hex = v.startsWith(QLatin1String("0x"), Qt::CaseInsensitive);
-    const std::uint64_t n = hex ? v.mid(2).toULongLong(&ok, 16) : v.toULongLong(&ok, 10);
-    if (!ok || (n & ~widthMask(width)))
-        return std::nullopt;
-    return n;
-}
-
 } // namespace
+
+std::optional<CrcParams> frmChecksum::customParams() const
+{
+    CrcParams p;
+    p.width = ui.spnWidth->value();
+    const auto poly = parseNumber(ui.txtPoly->text(), p.width);
+    const auto init = parseNumber(ui.txtInit->text(), p.width);
+    const auto xorout = parseNumber(ui.txtXorout->text(), p.width);
+    if (!poly || (*poly & 1) == 0 || !init || !xorout)
+        return std::nullopt;
+    p.poly = *poly;
+    p.init = *init;
+    p.xorout = *xorout;
+    p.refin = ui.chkRefin->isChecked();
+    p.refout = ui.chkRefout->isChecked();
+    return p;
+}
 
 std::optional<Algorithm> frmChecksum::algorithm()
 {
@@ -57,21 +63,12 @@ std::optional<Algorithm> frmChecksum::algorithm()
         return Algorithm::sum(*sumKind(key.mid(4)));
     if (key != QLatin1String("custom"))
         return Algorithm::of(*findModel(key));
-    CrcParams p;
-    p.width = ui.spnWidth->value();
-    const auto poly = number(ui.txtPoly->text(), p.width);
-    const auto init = number(ui.txtInit->text(), p.width);
-    const auto xorout = number(ui.txtXorout->text(), p.width);
-    if (!poly || (*poly & 1) == 0 || !init || !xorout) {
-        showFault(QStringLiteral("多项式须为奇数, 各参数须在 %1 位以内").arg(p.width));
+    const std::optional<CrcParams> p = customParams();
+    if (!p) {
+        showFault(QStringLiteral("多项式须为奇数, 各参数须在 %1 位以内").arg(ui.spnWidth->value()));
         return std::nullopt;
     }
-    p.poly = *poly;
-    p.init = *init;
-    p.xorout = *xorout;
-    p.refin = ui.chkRefin->isChecked();
-    p.refout = ui.chkRefout->isChecked();
-    return Algorithm::crc(p);
+    return Algorithm::crc(*p);
 }
 
 void frmChecksum::filterAlgorithms(const QString &text)
@@ -295,22 +292,8 @@ void frmChecksum::showCode()
     QString name = key;
     if (const CrcModel *m = findModel(key))
         p = m->params;
-    else if (key == QLatin1String("custom")) {
-        CrcParams c;
-        c.width = ui.spnWidth->value();
-        const auto poly = number(ui.txtPoly->text(), c.width);
-        const auto init = number(ui.txtInit->text(), c.width);
-        const auto xorout = number(ui.txtXorout->text(), c.width);
-        if (poly && init && xorout && (*poly & 1)) {
-            c.poly = *poly;
-            c.init = *init;
-            c.xorout = *xorout;
-            c.refin = ui.chkRefin->isChecked();
-            c.refout = ui.chkRefout->isChecked();
-            p = c;
-            name = Algorithm::crc(c).name();
-        }
-    }
+    else if (key == QLatin1String("custom") && (p = customParams()))
+        name = Algorithm::crc(*p).name();
     if (!p)
         return ui.txtCode->setPlainText(s(t::codeOnlyCrc));
     const auto dialect = codeDialect(ui.cboDialect->currentData().toString()).value_or(CodeDialect::C99);

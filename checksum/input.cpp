@@ -109,6 +109,17 @@ Parsed parseHex(const QString &text)
     return {std::move(t.bytes), {}};
 }
 
+std::optional<std::uint64_t> parseNumber(QStringView text, int width)
+{
+    bool ok = false;
+    const QStringView v = text.trimmed();
+    const bool hex = v.startsWith(QLatin1String("0x"), Qt::CaseInsensitive);
+    const std::uint64_t n = hex ? v.mid(2).toULongLong(&ok, 16) : v.toULongLong(&ok, 10);
+    if (!ok || (n & ~widthMask(width)))
+        return std::nullopt;
+    return n;
+}
+
 Parsed parseText(const QString &text, TextEncoding encoding)
 {
     Parsed p;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace checksum {
@@ -29,6 +30,10 @@ struct Parsed {
 
 // "01 03 0A", "01,03,0a", "01030A", "0x01, 0x03", "01H 03H", a C array.
 Parsed parseHex(const QString &text);
+
+// A parameter as the user writes it: decimal, or hex after "0x"; nullopt
+// when it is no number or does not fit `width` bits.
+std::optional<std::uint64_t> parseNumber(QStringView text, int width);
 
 enum class TextEncoding { Utf8, Gb2312, Ascii };
 // Escapes: \r \n \t \0 \\ \" \' and \xHH (one or two hex digits).
