@@ -3,11 +3,13 @@
 
 #include "frmchecksum.h"
 
+#include "fonts.h"
 #include "keyboardaccess.h"
 #include "recordingbeeps.h"
 #include "scriptedclock.h"
 #include "scripteddialogs.h"
 #include "scriptedrandom.h"
+#include "textcontrast.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,6 +40,9 @@ private slots:
     void cancelStopsTheSearch();
     void codeForTheTarget();
     void keyboardAndNames();
+    void textsReadInEveryPalette_data();
+    void textsReadInEveryPalette();
+    void nothingClipsInALargeFont();
 
 private:
     void select(const QString &key);
@@ -254,6 +259,70 @@ void TestFrmChecksum::keyboardAndNames()
     ui.spnSkip->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("\b3"));
     QCOMPARE(ui.spnSkip->value(), 3);
+}
+
+void TestFrmChecksum::textsReadInEveryPalette_data()
+{
+    QTest::addColumn<bool>("dark"); // else high contrast: white on black
+    QTest::newRow("dark") << true;
+    QTest::newRow("high contrast") << false;
+}
+
+// Every text of every page reads on its background; the window fixes no
+// colour of its own.
+void TestFrmChecksum::textsReadInEveryPalette()
+{
+    QFETCH(bool, dark);
+    const QColor window = dark ? QColor(53, 53, 53) : QColor(0, 0, 0);
+    const QColor base = dark ? QColor(42, 42, 42) : QColor(0, 0, 0);
+    const QColor text = dark ? QColor(238, 238, 236) : QColor(255, 255, 255);
+    QPalette p(text, window, window.lighter(150), window.darker(150), window.darker(120), text, text, base, window);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, text.darker(160));
+    p.setColor(QPalette::Disabled, QPalette::Text, text.darker(160));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, text.darker(160));
+    const QPalette before = QApplication::palette();
+    // A window opened under the palette, as a desktop in that scheme opens it.
+    form_.reset();
+    QApplication::setPalette(p);
+    init();
+    const ChecksumControls &ui = form_->controls();
+    ui.txtInput->setPlainText(QStringLiteral("01 03 00 0A 00 02 E4 09"));
+    QTest::mouseClick(ui.cmdVerify, Qt::LeftButton);
+    QStringList faults;
+    qsizetype areas = 0;
+    for (int page = ui.tabs->count() - 1; page >= 0; --page) {
+        ui.tabs->setCurrentIndex(page);
+        const QImage image = form_->grab().toImage();
+        areas += textAreas(form_.get()).size();
+        for (const TextArea &area : textAreas(form_.get()))
+            if (const double ratio = textContrast(image, area.rect); ratio < platform::ReadableContrast)
+                faults << QStringLiteral("%1 (%2:1)").arg(area.what).arg(ratio, 0, 'f', 2);
+    }
+    if (dark && qEnvironmentVariableIsSet("CHECKSUM_SCREENSHOT_DARK"))
+        form_->grab().save(qEnvironmentVariable("CHECKSUM_SCREENSHOT_DARK"));
+    QApplication::setPalette(before);
+    QVERIFY2(areas > 30, qPrintable(QString::number(areas)));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// The window is laid out from its font: at 14 points every caption still
+// gets the room it asks for.
+void TestFrmChecksum::nothingClipsInALargeFont()
+{
+    form_->setFont(platform::songTi(14));
+    form_->resize(form_->sizeHint());
+    const ChecksumControls &ui = form_->controls();
+    QStringList clipped;
+    for (int page = 0; page < ui.tabs->count(); ++page) {
+        ui.tabs->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        for (QWidget *w : form_->findChildren<QWidget *>()) {
+            const bool caption = qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w);
+            if (caption && w->isVisibleTo(form_.get()) && w->width() < w->minimumSizeHint().width())
+                clipped << w->objectName() + u' ' + QString::number(w->width()) + u'<' + QString::number(w->minimumSizeHint().width());
+        }
+    }
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u", ")));
 }
 
 QTEST_MAIN(TestFrmChecksum)
