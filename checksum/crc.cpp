@@ -98,20 +98,70 @@ void Crc::reset()
 // A step takes Slices bytes, each byte through the slice of the zero bytes
 // that follow it in the step. Written out, so the compiler keeps every
 // lookup independent.
+namespace {
+
+// a·b modulo the poly, both reflected polys of `width` bits (x^0 in the top bit).
+std::uint32_t mulModReflected(std::uint32_t a, std::uint32_t b, std::uint32_t polyR, int width)
+{
+    std::uint32_t p = 0;
+    for (std::uint32_t m = std::uint32_t{1} << (width - 1); m; m >>= 1) {
+        if (a & m)
+            p ^= b;
+        b = (b & 1) ? (b >> 1) ^ polyR : b >> 1;
+    }
+    return p;
+}
+
+// x^(8·bytes) modulo the poly, reflected: what a register becomes through
+// that many zero bytes is its product with this.
+std::uint32_t zeroBytesFactor(std::uint64_t bytes, std::uint32_t polyR, int width)
+{
+    const std::uint32_t one = std::uint32_t{1} << (width - 1);
+    std::uint32_t result = one;
+    std::uint32_t base = one; // x^8, from x^0 by eight steps of x
+    for (int i = 0; i < 8; ++i)
+        base = (base & 1) ? (base >> 1) ^ polyR : base >> 1;
+    for (; bytes; bytes >>= 1) {
+        if (bytes & 1)
+            result = mulModReflected(result, base, polyR, width);
+        base = mulModReflected(base, base, polyR, width);
+    }
+    return result;
+}
+
+} // namespace
+
+// Two lanes, the two halves of a long run, side by side, so the lookups of
+// one overlap the other's; the first lane's register is then carried
+// through the second half's length and added to the second's.
 template <>
 void Crc::updateReflected<std::uint32_t, 16>(ByteSpan bytes, const std::uint32_t *t)
 {
     auto T = [t](int k, std::uint32_t b) { return t[std::size_t(k) * 256 + (b & 0xFF)]; };
+    auto step = [&T](std::uint32_t r, const std::uint8_t *s) {
+        const std::uint32_t a = load<std::uint32_t>(s, false) ^ r, b = load<std::uint32_t>(s + 4, false),
+                            c = load<std::uint32_t>(s + 8, false), d = load<std::uint32_t>(s + 12, false);
+        return T(15, a) ^ T(14, a >> 8) ^ T(13, a >> 16) ^ T(12, a >> 24) ^ T(11, b) ^ T(10, b >> 8) ^ T(9, b >> 16)
+             ^ T(8, b >> 24) ^ T(7, c) ^ T(6, c >> 8) ^ T(5, c >> 16) ^ T(4, c >> 24) ^ T(3, d) ^ T(2, d >> 8)
+             ^ T(1, d >> 16) ^ T(0, d >> 24);
+    };
     std::uint32_t r = std::uint32_t(reg_);
     const std::uint8_t *s = bytes.data();
     std::size_t n = bytes.size();
-    for (; n >= 16; n -= 16, s += 16) {
-        const std::uint32_t a = load<std::uint32_t>(s, false) ^ r, b = load<std::uint32_t>(s + 4, false),
-                            c = load<std::uint32_t>(s + 8, false), d = load<std::uint32_t>(s + 12, false);
-        r = T(15, a) ^ T(14, a >> 8) ^ T(13, a >> 16) ^ T(12, a >> 24) ^ T(11, b) ^ T(10, b >> 8) ^ T(9, b >> 16)
-            ^ T(8, b >> 24) ^ T(7, c) ^ T(6, c >> 8) ^ T(5, c >> 16) ^ T(4, c >> 24) ^ T(3, d) ^ T(2, d >> 8)
-            ^ T(1, d >> 16) ^ T(0, d >> 24);
+    if (n >= 4096) {
+        const std::size_t half = (n / 2) & ~std::size_t{15};
+        std::uint32_t r2 = 0;
+        for (std::size_t i = 0; i < half; i += 16) {
+            r = step(r, s + i);
+            r2 = step(r2, s + half + i);
+        }
+        const auto polyR = std::uint32_t(reflect(p_.poly, p_.width));
+        r = mulModReflected(r, zeroBytesFactor(half, polyR, p_.width), polyR, p_.width) ^ r2;
+        s += 2 * half;
+        n -= 2 * half;
     }
+    for (; n >= 16; n -= 16, s += 16)
+        r = step(r, s);
     for (; n > 0; --n, ++s)
         r = (r >> 8) ^ t[(r ^ *s) & 0xFF];
     reg_ = r;

@@ -103,6 +103,11 @@ void frmChecksum::stopJob()
     if (worker_.joinable())
         worker_.join();
     ++generation_;
+    // A search stopped here never reports: its buttons go back at once.
+    if (ui.cmdIdentify) {
+        ui.cmdIdentify->setEnabled(true);
+        ui.cmdCancel->setEnabled(false);
+    }
 }
 
 void frmChecksum::post(std::function<void()> onWindow)

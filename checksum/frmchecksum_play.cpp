@@ -227,8 +227,6 @@ void frmChecksum::startIdentify()
     ui.lstMatches->clear();
     matches_.clear();
     ui.prgSearch->setValue(0);
-    ui.cmdIdentify->setEnabled(false);
-    ui.cmdCancel->setEnabled(true);
     ui.lblSearch->clear();
     startJob([this, frames] {
         std::vector<Match> found = identifyKnown(frames);
@@ -241,6 +239,9 @@ void frmChecksum::startIdentify()
         }
         post([this, found, note] { showMatches(found, note); });
     });
+    // After startJob, which puts the buttons of a stopped search back.
+    ui.cmdIdentify->setEnabled(false);
+    ui.cmdCancel->setEnabled(true);
 }
 
 void frmChecksum::showMatches(const std::vector<Match> &matches, const QString &note)

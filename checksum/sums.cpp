@@ -48,18 +48,12 @@ void Sum::update(ByteSpan bytes)
         started_ = true;
         a_ = kind_ == SumKind::Adler32 ? 1 : 0;
     }
+    if (kind_ == SumKind::Fletcher16 || kind_ == SumKind::Adler32)
+        return updateByteSums(bytes);
     for (std::uint8_t x : bytes) {
         total_ += x;
         xor_ ^= x;
         switch (kind_) {
-        case SumKind::Fletcher16:
-            a_ = (a_ + x) % 255;
-            b_ = (b_ + a_) % 255;
-            break;
-        case SumKind::Adler32:
-            a_ = (a_ + x) % 65521;
-            b_ = (b_ + a_) % 65521;
-            break;
         case SumKind::Fletcher32:
         case SumKind::Internet:
             if (odd_ < 0) {
@@ -73,6 +67,25 @@ void Sum::update(ByteSpan bytes)
             break;
         }
     }
+}
+
+// Fletcher-16 and Adler-32 take their modulo once a block: 5552 bytes keep
+// the sums below 2^32 from any start below the modulus (zlib's NMAX).
+void Sum::updateByteSums(ByteSpan bytes)
+{
+    const std::uint64_t mod = kind_ == SumKind::Adler32 ? 65521 : 255;
+    std::uint64_t a = a_, b = b_;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t end = std::min(bytes.size(), i + 5552);
+        for (; i < end; ++i) {
+            a += bytes[i];
+            b += a;
+        }
+        a %= mod;
+        b %= mod;
+    }
+    a_ = a;
+    b_ = b;
 }
 
 void Sum::word(std::uint32_t w)

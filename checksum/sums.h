@@ -45,6 +45,7 @@ public:
 
 private:
     void word(std::uint32_t w);
+    void updateByteSums(ByteSpan bytes);
 
     SumKind kind_;
     std::uint64_t total_ = 0;

@@ -7,10 +7,14 @@
 #include "catalogue.h"
 #include "crc.h"
 #include "identify.h"
+#include "input.h"
 #include "sums.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
+
+#include <QFile>
+#include <QTemporaryFile>
 
 #include <random>
 #include <vector>
@@ -59,6 +63,55 @@ void toolboxCrc32(benchmark::State &state)
     setBytes(state);
 }
 BENCHMARK(toolboxCrc32)->Unit(benchmark::kMillisecond);
+
+// A file of 256 MiB, read in chunks as the command line and the window read
+// one, against zlib over the same chunks of the same file.
+const QString &bigFile()
+{
+    static QTemporaryFile file;
+    static const QString name = [] {
+        if (!file.open())
+            return QString();
+        const auto &d = buffer();
+        for (int i = 0; i < 4; ++i)
+            if (file.write(reinterpret_cast<const char *>(d.data()), qint64(d.size())) != qint64(d.size()))
+                return QString();
+        file.flush();
+        return file.fileName();
+    }();
+    return name;
+}
+
+void fileZlibCrc32(benchmark::State &state)
+{
+    std::vector<char> chunk(std::size_t(1) << 20);
+    const QString &name = bigFile(); // written before the clock runs
+    for (auto _ : state) {
+        QFile f(name);
+        if (!f.open(QIODevice::ReadOnly))
+            return state.SkipWithError("no file");
+        uLong c = crc32(0L, Z_NULL, 0);
+        for (qint64 n; (n = f.read(chunk.data(), qint64(chunk.size()))) > 0;)
+            c = crc32(c, reinterpret_cast<const Bytef *>(chunk.data()), uInt(n));
+        benchmark::DoNotOptimize(c);
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * 4 * std::int64_t(buffer().size()));
+}
+BENCHMARK(fileZlibCrc32)->Unit(benchmark::kMillisecond);
+
+void fileToolboxCrc32(benchmark::State &state)
+{
+    checksum::Crc crc(checksum::findModel(u"CRC-32/ISO-HDLC")->params);
+    const QString &name = bigFile();
+    for (auto _ : state) {
+        crc.reset();
+        if (!checksum::readFileChunks(name, {}, [&](checksum::ByteSpan s) { crc.update(s); }).isEmpty())
+            return state.SkipWithError("no file");
+        benchmark::DoNotOptimize(crc.value());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * 4 * std::int64_t(buffer().size()));
+}
+BENCHMARK(fileToolboxCrc32)->Unit(benchmark::kMillisecond);
 
 void catalogueModel(benchmark::State &state)
 {

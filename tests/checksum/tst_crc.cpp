@@ -29,6 +29,7 @@ private slots:
     void modbusFrames_data();
     void modbusFrames();
     void chunkedEqualsWhole();
+    void longRunsInTwoLanes();
     void verifyFlagsACorruptFrame();
     void aliasesFindTheirModel();
 };
@@ -118,6 +119,19 @@ void TestCrc::chunkedEqualsWhole()
         }
         QCOMPARE(crc.value(), crcBitwise(m.params, data));
     }
+}
+
+// Runs long enough to be split into two lanes, of even and odd lengths, give
+// what the bitwise reference gives, for every model.
+void TestCrc::longRunsInTwoLanes()
+{
+    std::mt19937 rng(7);
+    std::vector<std::uint8_t> data(20011);
+    for (auto &b : data)
+        b = std::uint8_t(rng());
+    for (const CrcModel &m : catalogue())
+        for (std::size_t n : {std::size_t(4096), std::size_t(8207), data.size()})
+            QVERIFY2(Crc::of(m.params, ByteSpan(data).first(n)) == crcBitwise(m.params, ByteSpan(data).first(n)), m.name.data());
 }
 
 void TestCrc::verifyFlagsACorruptFrame()

@@ -227,6 +227,12 @@ void TestFrmChecksum::cancelStopsTheSearch()
     QTest::mouseClick(ui.cmdCancel, Qt::LeftButton);
     QTRY_VERIFY(ui.cmdIdentify->isEnabled());
     QCOMPARE(ui.lblSearch->text(), QStringLiteral("已取消"));
+    // A file started during a search stops the search and leaves it ready again.
+    QTest::mouseClick(ui.cmdIdentify, Qt::LeftButton);
+    ui.txtFile->setText(QCoreApplication::applicationFilePath());
+    ui.cboInputKind->setCurrentIndex(4);
+    QVERIFY(ui.cmdIdentify->isEnabled());
+    QVERIFY(!ui.cmdCancel->isEnabled());
 }
 
 void TestFrmChecksum::codeForTheTarget()
