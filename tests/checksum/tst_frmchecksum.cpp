@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QMimeData>
 #include <QTemporaryFile>
 #include <QtTest>
 
@@ -36,6 +37,7 @@ private slots:
     void customParametersAndText();
     void badInputIsNamed();
     void fileOnTheWorker();
+    void dropAFile();
     void identifyFindsCustomCrc();
     void cancelStopsTheSearch();
     void codeForTheTarget();
@@ -187,6 +189,27 @@ void TestFrmChecksum::fileOnTheWorker()
     ui.txtFile->setText(f.fileName() + QStringLiteral(".none"));
     emit ui.txtFile->editingFinished();
     QTRY_VERIFY(ui.lblFault->text().contains(QStringLiteral(".none")));
+}
+
+// A file dropped on the window is taken as the input.
+void TestFrmChecksum::dropAFile()
+{
+    QTemporaryFile f;
+    QVERIFY(f.open());
+    f.write("123456789");
+    f.flush();
+    const ChecksumControls &ui = form_->controls();
+    select(QStringLiteral("CRC-16/KERMIT"));
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(f.fileName())});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form_.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form_.get(), &drop);
+    QCOMPARE(ui.cboInputKind->currentIndex(), 4);
+    QCOMPARE(ui.txtFile->text(), f.fileName());
+    QTRY_COMPARE(ui.txtHex->text(), QStringLiteral("0x2189"));
 }
 
 void TestFrmChecksum::identifyFindsCustomCrc()
