@@ -189,6 +189,46 @@ std::vector<Match> identifyKnown(const std::vector<Frame> &frames)
     return out;
 }
 
+namespace {
+
+using Checks = std::vector<std::pair<ByteOrder, std::vector<std::uint32_t>>>;
+
+// The frames' checks as each byte order reads them for this width; an order
+// whose values do not fit the width is no candidate.
+Checks checksOf(const std::vector<Frame> &frames, int width)
+{
+    const std::size_t nb = std::size_t(checkBytes(width));
+    Checks orders;
+    for (ByteOrder order : {ByteOrder::HighFirst, ByteOrder::LowFirst}) {
+        std::vector<std::uint32_t> c;
+        for (const Frame &f : frames)
+            c.push_back(std::uint32_t(checkFromBytes(ByteSpan(f).last(nb), order)));
+        if (std::all_of(c.begin(), c.end(), [&](std::uint32_t v) { return (v & ~widthMask(width)) == 0; }))
+            orders.emplace_back(order, std::move(c));
+        if (nb == 1)
+            break;
+    }
+    return orders;
+}
+
+// Every fit of one poly, both reflections, every order.
+void fitPoly(int width, std::uint32_t poly, const std::vector<Body> &bodies, const Checks &orders, SearchResult &result)
+{
+    for (bool refin : {false, true}) {
+        const SmallCrc crc(width, poly, refin);
+        const Images im = images(crc, width, bodies);
+        for (bool refout : {false, true})
+            for (const auto &[order, c] : orders)
+                if (auto f = fit(im, c, width, refin, refout)) {
+                    f->first.poly = poly;
+                    if (result.matches.size() < 200)
+                        result.matches.push_back({Algorithm::crc(f->first), order, f->second});
+                }
+    }
+}
+
+} // namespace
+
 SearchResult searchParameters(const std::vector<Frame> &frames, int maxWidth, const SearchControl &control)
 {
     SearchResult result;
@@ -202,29 +242,14 @@ SearchResult searchParameters(const std::vector<Frame> &frames, int maxWidth, co
     for (int w = 3; w <= maxWidth; ++w)
         total += std::uint64_t{1} << (w - 1);
     for (int w = maxWidth; w >= 3; --w) {
-        const std::size_t nb = std::size_t(checkBytes(w));
+        const std::uint32_t polys = 1u << (w - 1);
         std::vector<Body> bodies;
         for (const Frame &f : frames)
-            if (f.size() > nb)
-                bodies.push_back({f.data(), f.size() - nb});
-        if (bodies.size() != frames.size()) {
-            done += std::uint64_t{1} << (w - 1);
-            continue;
-        }
-        // The checks as each byte order reads them; an order whose values
-        // do not fit the width is no candidate.
-        std::vector<std::pair<ByteOrder, std::vector<std::uint32_t>>> orders;
-        for (ByteOrder order : {ByteOrder::HighFirst, ByteOrder::LowFirst}) {
-            std::vector<std::uint32_t> c;
-            for (const Frame &f : frames)
-                c.push_back(std::uint32_t(checkFromBytes(ByteSpan(f).last(nb), order)));
-            if (std::all_of(c.begin(), c.end(), [&](std::uint32_t v) { return (v & ~widthMask(w)) == 0; }))
-                orders.emplace_back(order, std::move(c));
-            if (nb == 1)
-                break;
-        }
-        const std::uint32_t polys = 1u << (w - 1);
-        for (std::uint32_t k = 0; k < polys; ++k) {
+            if (f.size() > std::size_t(checkBytes(w)))
+                bodies.push_back({f.data(), f.size() - std::size_t(checkBytes(w))});
+        // A frame no longer than the check leaves this width out.
+        const Checks orders = bodies.size() == frames.size() ? checksOf(frames, w) : Checks{};
+        for (std::uint32_t k = 0; !orders.empty() && k < polys; ++k) {
             if ((k & 255) == 0) {
                 if (control.cancel && control.cancel->load(std::memory_order_relaxed)) {
                     result.cancelled = true;
@@ -233,20 +258,7 @@ SearchResult searchParameters(const std::vector<Frame> &frames, int maxWidth, co
                 if (control.progress)
                     control.progress(int((done + k) * 100 / total));
             }
-            const std::uint32_t poly = (k << 1) | 1;
-            for (bool refin : {false, true}) {
-                if (orders.empty())
-                    break;
-                const SmallCrc crc(w, poly, refin);
-                const Images im = images(crc, w, bodies);
-                for (bool refout : {false, true})
-                    for (const auto &[order, c] : orders)
-                        if (auto f = fit(im, c, w, refin, refout)) {
-                            f->first.poly = poly;
-                            if (result.matches.size() < 200)
-                                result.matches.push_back({Algorithm::crc(f->first), order, f->second});
-                        }
-            }
+            fitPoly(w, (k << 1) | 1, bodies, orders, result);
         }
         done += polys;
     }

@@ -47,6 +47,7 @@ private slots:
     void customParameters_data();
     void customParameters();
     void cancelStops();
+    void shortFramesLeaveWidthsOut();
     void twoFramesAreNotEnoughToSearch();
 };
 
@@ -109,6 +110,16 @@ void TestIdentify::cancelStops()
     const QByteArray f = QByteArray::fromHex("0102030405060708");
     const SearchResult r = searchParameters({Frame(f.begin(), f.end()), Frame(f.begin(), f.end() - 1), Frame(f.begin(), f.end() - 2)}, 16, {{}, &cancel});
     QVERIFY(r.cancelled);
+}
+
+// Two-byte frames hold no body for a 16-bit check: only one-byte checks are tried.
+void TestIdentify::shortFramesLeaveWidthsOut()
+{
+    const std::vector<Frame> frames{{0x12, 0x34}, {0x01, 0x02}, {0xAB, 0xCD}};
+    const SearchResult r = searchParameters(frames);
+    QVERIFY(!r.cancelled);
+    for (const Match &m : r.matches)
+        QVERIFY(m.algorithm.width() <= 8);
 }
 
 // Two frames fit any poly: init and xorout take up all their equations.
