@@ -14,7 +14,7 @@ TEST_PKGS=(xvfb xauth openbox xdotool xclip x11-utils desktop-file-utils appstre
            qt6ct qt6-gtk-platformtheme weston dbus-daemon at-spi2-core python3-pyatspi
            bash-completion
            sdcc sdcc-ucsim gcc-avr avr-libc simavr
-           fonts-unifont unifont)
+           fonts-unifont unifont zlib1g-dev)
 
 want=("${RUN_PKGS[@]}")
 [ "${1:-run}" = test ] && want+=("${TEST_PKGS[@]}")

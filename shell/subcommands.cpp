@@ -3,6 +3,7 @@
 
 #include "subcommands.h"
 
+#include "checksumcli.h"
 #include "cli.h"
 #include "dotmatrixcli.h"
 #include "timingcli.h"
@@ -25,6 +26,7 @@ constexpr std::array Tables{
     segcalc::subcommands,
     timing::subcommands,
     dotmatrix::subcommands,
+    checksum::subcommands,
 };
 
 const Subcommand *findRow(QStringView word)

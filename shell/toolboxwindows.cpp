@@ -5,6 +5,7 @@
 
 #include "frmabout.h"
 #include "frmcaishuzi.h"
+#include "frmchecksum.h"
 #include "frmdotmatrix.h"
 #include "frmeluosi.h"
 #include "frmpinshu.h"
@@ -57,6 +58,7 @@ constexpr LauncherRow Rows[] = {
     {5, "gomoku", u"五子棋", make<frmWuZiQi>},
     {6, "timing", u"定时器与波特率计算", make<frmTiming>, Menu::Tools},
     {7, "dotmatrix", u"字模提取", make<frmDotMatrix>, Menu::Tools},
+    {8, "checksum", u"校验计算", make<frmChecksum>, Menu::Tools},
     {9, "segfont", u"数码管字库", make<frmSegFont>, Menu::Tools},
 };
 
