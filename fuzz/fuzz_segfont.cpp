@@ -39,7 +39,7 @@ void checkString(const DriverPreset &p, bool anode, const QString &text, int cou
     for (qsizetype u : t.unknown)
         require(u >= 0 && u < text.size(), "unknown characters lie in the text");
     const WireWords w = wireWords(p, t.digits, order, anode);
-    if (w.missing || p.encoding != Encoding::Segments)
+    if (w.missing || w.tooManyDigits || p.encoding != Encoding::Segments)
         return;
     require(w.words.size() == t.digits.size(), "one word a digit");
     for (std::size_t i = 0; i < w.words.size(); ++i)

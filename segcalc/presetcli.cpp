@@ -76,6 +76,8 @@ std::vector<std::uint8_t> send(const Digit &d, const std::vector<Mask> &digits, 
                                std::optional<bool> lowFirst)
 {
     const WireWords w = wireWords(d.preset, digits, order, d.anode);
+    if (w.tooManyDigits)
+        throw Fault{tr(u"%1 最多接 %2 位数字", u"%1 drives at most %2 digits").arg(keyText(d.preset.key)).arg(d.preset.wordBits)};
     if (w.missing)
         throw Fault{tr(u"%1 的字库没有第 %2 位的字形", u"the font of %1 cannot show digit %2")
                         .arg(keyText(d.preset.key)).arg(*w.missing + 1)};

@@ -77,6 +77,10 @@ WireWords wireWords(const DriverPreset &preset, const std::vector<Mask> &digits,
         }
         return out;
     }
+    if (onWire.size() > std::size_t(preset.wordBits)) {
+        out.tooManyDigits = true;
+        return out;
+    }
     const DigitShape &s = shape(preset.kind);
     for (int k = 0; k <= s.segments(); ++k) {
         std::uint32_t word = 0;

@@ -40,6 +40,9 @@ std::optional<std::vector<int>> parseOrder(const QString &text, int count);
 struct WireWords {
     std::vector<std::uint32_t> words;
     std::optional<int> missing;
+    // A transposed chip holds one digit a bit of its word: more digits than
+    // that fit nowhere, and then there are no words.
+    bool tooManyDigits = false;
 };
 WireWords wireWords(const DriverPreset &preset, const std::vector<Mask> &digits, const std::vector<int> &order,
                     bool anode = false);

@@ -198,6 +198,10 @@ void frmSegFont::update()
         if (!fault.isEmpty() || !driver)
             break;
         const segcalc::WireWords w = segcalc::wireWords(*driver, frame, order, ui.anode->isChecked());
+        if (w.tooManyDigits) {
+            fault = texts::tooManyDigits.arg(QString::fromUtf16(driver->key.data(), qsizetype(driver->key.size()))).arg(driver->wordBits);
+            break;
+        }
         if (w.missing) {
             fault = texts::notShown.arg(QString::fromUtf16(driver->key.data(), qsizetype(driver->key.size()))).arg(*w.missing + 1);
             break;

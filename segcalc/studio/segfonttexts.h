@@ -52,6 +52,7 @@ inline const QString segmentTip = QStringLiteral("%1段：单击或空格键点�
 inline const QString cannotShow = QStringLiteral("显示不了: %1");
 inline const QString tooLong = QStringLiteral("文字比 %1 位长，多出的没有显示");
 inline const QString notShown = QStringLiteral("%1 的字库没有第 %2 位的字形");
+inline const QString tooManyDigits = QStringLiteral("%1 最多接 %2 位数字");
 inline const QString badOrder = QStringLiteral("线序不是 %1 位数字的一个排列");
 inline const QString badWiring = QStringLiteral("接线不是 0～7 的一个排列");
 inline const QString tableFault = QStringLiteral("码表: %1");

@@ -155,6 +155,16 @@ private slots:
         QCOMPARE(blinkFrames(hi).back(), (std::vector<Mask>{0, 0}));
     }
 
+    // A transposed chip has a bit a digit and no more.
+    void transposedChipsHoldAsManyDigitsAsBits()
+    {
+        const DriverPreset &p = *driverPreset(u"tm1638-ca");
+        QVERIFY(!wireWords(p, std::vector<Mask>(8, seven("a")), {}).tooManyDigits);
+        const WireWords w = wireWords(p, std::vector<Mask>(40, seven("a")), {});
+        QVERIFY(w.tooManyDigits);
+        QVERIFY(w.words.empty());
+    }
+
     void wireOrderMustBeAPermutation()
     {
         QVERIFY(parseOrder(QStringLiteral("210543"), 6));
