@@ -4,26 +4,17 @@
 #include "checksumcli.h"
 
 #include <QTemporaryFile>
+#include "subcommandrun.h"
+
 #include <QtTest>
 
 namespace {
 
-struct Run {
-    int status;
-    QString out;
-    QString err;
-};
+using Run = SubcommandRun;
 
 Run run(const QString &command, const QStringList &args, const QString &input = {})
 {
-    const platform::cli::Subcommand *row = platform::cli::find(checksum::subcommands(), command);
-    if (!row)
-        return {-1, {}, {}};
-    QString in = input, out, err;
-    QTextStream inStream(&in), outStream(&out), errStream(&err);
-    platform::cli::Streams io{inStream, outStream, errStream};
-    const int status = platform::cli::run(*row, args, io);
-    return {status, out, err};
+    return runSubcommand(checksum::subcommands(), QStringList{command} + args, input);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QTemporaryDir>
+#include "subcommandrun.h"
+
 #include <QtTest>
 
 #include <map>
@@ -20,27 +22,9 @@ using namespace dotmatrix;
 Q_DECLARE_METATYPE(dotmatrix::Layout)
 
 namespace {
-struct Run {
-    int status;
-    QString out;
-    QString err;
-};
+using Run = SubcommandRun;
 
-Run run(const QStringList &words, const QString &input = {})
-{
-    const platform::cli::Subcommand *row = platform::cli::find(subcommands(), words.value(0));
-    if (!row)
-        return {-1, {}, {}};
-    QString inText = input;
-    QString outText;
-    QString errText;
-    QTextStream in(&inText);
-    QTextStream out(&outText);
-    QTextStream err(&errText);
-    platform::cli::Streams io{in, out, err};
-    const int status = platform::cli::run(*row, words.mid(1), io);
-    return {status, outText, errText};
-}
+Run run(const QStringList &words, const QString &input = {}) { return runSubcommand(subcommands(), words, input); }
 
 
 // The same bitmap in a 16 × 16 cell.

@@ -3,32 +3,16 @@
 
 #include "cli.h"
 
+#include "subcommandrun.h"
+
 #include <QtTest>
 
 using namespace segcalc;
 
 namespace {
-struct Run {
-    int status;
-    QString out;
-    QString err;
-};
+using Run = SubcommandRun;
 
-Run runWords(const QStringList &words, const QString &input = {})
-{
-    QString inText = input;
-    QString outText;
-    QString errText;
-    QTextStream in(&inText);
-    QTextStream out(&outText);
-    QTextStream err(&errText);
-    platform::cli::Streams io{in, out, err};
-    const platform::cli::Subcommand *row = platform::cli::find(subcommands(), words.value(0));
-    if (!row)
-        return {-1, {}, {}};
-    const int status = platform::cli::run(*row, words.mid(1), io);
-    return {status, outText, errText};
-}
+Run runWords(const QStringList &words, const QString &input = {}) { return runSubcommand(subcommands(), words, input); }
 
 Run run(const QString &args, const QString &input = {})
 {

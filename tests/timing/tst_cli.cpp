@@ -5,34 +5,14 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include "subcommandrun.h"
+
 #include <QtTest>
 
 namespace {
-struct Run {
-    int status;
-    QString out;
-    QString err;
-};
+using Run = SubcommandRun;
 
-Run run(const QString &line)
-{
-    QStringList words = line.split(u' ', Qt::SkipEmptyParts);
-    const QString name = words.takeFirst();
-    QString inText;
-    QString outText;
-    QString errText;
-    QTextStream in(&inText);
-    QTextStream out(&outText);
-    QTextStream err(&errText);
-    platform::cli::Streams io{in, out, err};
-    const platform::cli::Subcommand *row = platform::cli::find(timing::subcommands(), name);
-    if (!row)
-        return {-1, {}, {}};
-    const int status = platform::cli::run(*row, words, io);
-    out.flush();
-    err.flush();
-    return {status, outText, errText};
-}
+Run run(const QString &line) { return runSubcommand(timing::subcommands(), line.split(u' ', Qt::SkipEmptyParts)); }
 } // namespace
 
 class TestCli : public QObject {
