@@ -53,6 +53,22 @@ QColor readableOn(const QColor &background, const QColor &preferred)
     return contrastRatio(background, black) >= contrastRatio(background, white) ? black : white;
 }
 
+QColor lightenedOnDark(const QColor &background, const QColor &colour)
+{
+    if (luminance(background) >= 0.18)
+        return colour;
+    const QColor toward(255, 255, 255);
+    for (int step = 0; step <= 20; ++step) {
+        const double t = step / 20.0;
+        const QColor mixed(int(colour.red() + (toward.red() - colour.red()) * t + 0.5),
+                           int(colour.green() + (toward.green() - colour.green()) * t + 0.5),
+                           int(colour.blue() + (toward.blue() - colour.blue()) * t + 0.5));
+        if (contrastRatio(background, mixed) >= ReadableContrast)
+            return mixed;
+    }
+    return toward;
+}
+
 void setFixedBackground(QWidget *w, QPalette::ColorRole role, const QColor &colour)
 {
     const QPalette::ColorRole text = role == QPalette::Base ? QPalette::Text

@@ -61,6 +61,10 @@ inline constexpr double ReadableContrast = 4.5;
 // whichever contrasts more. For a text that the window system colours,
 // drawn on a background that the program fixes.
 QColor readableOn(const QColor &background, const QColor &preferred);
+// On a dark background, the colour mixed toward white just enough to be
+// readable, so red stays red; on a light one, or where it already reads,
+// the colour itself.
+QColor lightenedOnDark(const QColor &background, const QColor &colour);
 
 // Gives a widget a background colour of its own, in the role given (Window,
 // Base or Button), and makes the text role that pairs with it readable on it:

@@ -176,7 +176,9 @@ void Form1::timer1Timer()
 void Form1::showStatusColour()
 {
     QPalette pal = ui.Label4->palette();
-    pal.setColor(QPalette::WindowText, platform::toQColor(label4Red_ ? Red : ButtonTextColor));
+    // The red is lightened on a dark window, so the line stays readable.
+    const QColor red = platform::lightenedOnDark(pal.color(QPalette::Window), platform::toQColor(Red));
+    pal.setColor(QPalette::WindowText, label4Red_ ? red : platform::toQColor(ButtonTextColor));
     ui.Label4->setPalette(pal);
 }
 

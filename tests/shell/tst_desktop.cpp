@@ -182,6 +182,28 @@ private slots:
         QVERIFY2(unreadable(windows()).isEmpty(), "texts that do not read on their background are listed above");
     }
 
+    // The status line's red phase reads on a dark window too: lightened, and
+    // still red; on the light one it is the pure red it always was.
+    void statusRedReadsInEveryPalette_data() { textsReadInEveryPalette_data(); }
+    void statusRedReadsInEveryPalette()
+    {
+        QFETCH(Scheme, scheme);
+        openAll(palette(scheme));
+        auto *status = form->findChild<QLabel *>(QStringLiteral("Label4"));
+        const QColor first = status->palette().color(QPalette::WindowText);
+        form->timer1Timer();
+        const QColor second = status->palette().color(QPalette::WindowText);
+        const auto redness = [](const QColor &c) { return c.red() - std::max(c.green(), c.blue()); };
+        const QColor red = redness(second) > redness(first) ? second : first;
+        const QColor window = status->palette().color(QPalette::Window);
+        QVERIFY2(red.red() > red.green() + 60 && red.red() > red.blue() + 60, qPrintable(red.name()));
+        if (scheme == Scheme::Light)
+            QCOMPARE(red, QColor(255, 0, 0));
+        else
+            QVERIFY2(platform::contrastRatio(red, window) >= platform::ReadableContrast,
+                     qPrintable(red.name() + QLatin1String(" on ") + window.name()));
+    }
+
     // A desktop that turns dark while the main window is open: the unlit
     // segments stay darker than the lit ones, and their port lines read on them.
     void mainWindowFollowsAPaletteChange()
