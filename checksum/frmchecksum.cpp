@@ -3,6 +3,8 @@
 
 #include "frmchecksum.h"
 
+#include "escape.h"
+
 #include "checksumtexts.h"
 #include "fonts.h"
 
@@ -22,6 +24,7 @@ frmChecksum::frmChecksum(platform::Services &services, QWidget *parent) : platfo
 {
     setObjectName(QStringLiteral("frmChecksum"));
     setWindowTitle(QString::fromUtf16(checksumtexts::caption.data(), qsizetype(checksumtexts::caption.size())));
+    platform::closeOnEscape(this);
     setFont(platform::songTi(9));
     setAcceptDrops(true);
     auto *layout = new QVBoxLayout(this);

@@ -3,6 +3,8 @@
 
 #include "frmdotmatrix.h"
 
+#include "escape.h"
+
 #include "dotmatrixtexts.h"
 #include "fileprompt.h"
 #include "fonts.h"
@@ -28,6 +30,7 @@ frmDotMatrix::frmDotMatrix(platform::Services &services, QWidget *parent)
     // from the font the user chooses.
     setFont(platform::songTi(10));
     setWindowTitle(platform::toQString(texts::Caption));
+    platform::closeOnEscape(this);
     resize(1100, 760);
 }
 

@@ -3,6 +3,8 @@
 
 #include "frmtiming.h"
 
+#include "escape.h"
+
 #include "code.h"
 #include "fonts.h"
 #include "timingtexts.h"
@@ -48,6 +50,7 @@ void addCores(QComboBox *box, std::initializer_list<Core> cores)
 frmTiming::frmTiming(platform::Services &services, QWidget *parent) : Form(parent), services_(services)
 {
     setWindowTitle(text(timing::texts::Caption));
+    platform::closeOnEscape(this);
     setFont(platform::songTi(9));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);

@@ -3,6 +3,8 @@
 
 #include "frmsegfont.h"
 
+#include "escape.h"
+
 #include "digiteditor.h"
 #include "segfonttexts.h"
 
@@ -23,6 +25,7 @@ frmSegFont::frmSegFont(platform::Services &services, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmSegFont"));
     setWindowTitle(texts::title);
+    platform::closeOnEscape(this);
     connect(&player_, &QTimer::timeout, this, &frmSegFont::showFrame);
 }
 
@@ -49,14 +52,6 @@ void frmSegFont::hideEvent(QHideEvent *event)
     if (ui.play)
         ui.play->setChecked(false);
     platform::Form::hideEvent(event);
-}
-
-void frmSegFont::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        unload();
-    else
-        platform::Form::keyPressEvent(event);
 }
 
 void frmSegFont::fillSets()

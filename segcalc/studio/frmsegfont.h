@@ -31,7 +31,6 @@ protected:
     void formLoad() override;
     void formUnload() override;
     void hideEvent(QHideEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void connectControls();

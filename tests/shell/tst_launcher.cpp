@@ -235,6 +235,27 @@ private slots:
         QVERIFY(!launcher->row("nothing"));
     }
 
+    // Escape closes the About window and every tool window, as their users
+    // expect of a window with nothing to lose.
+    void escapeClosesTheToolWindows()
+    {
+        Launcher real;
+        QStringList closed;
+        for (const LauncherRow &row : real.rows()) {
+            if (row.isSeparator() || (row.menu != LauncherMenu::Tools && row.id != "about"))
+                continue;
+            QVERIFY(real.open(row.command));
+            Form *w = real.window(row.command);
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QWidget *focus = w->focusWidget() ? w->focusWidget() : w;
+            QTest::keyClick(focus, Qt::Key_Escape);
+            QTRY_VERIFY2(!w->isVisible(), row.id.data());
+            closed << QString::fromLatin1(row.id.data(), row.id.size());
+        }
+        QCOMPARE(closed, (QStringList{"about", "timing", "dotmatrix", "checksum", "segfont"}));
+        real.clear();
+    }
+
     void otherMessagesAreForwarded()
     {
         // A message that is not a system command goes to the old procedure
