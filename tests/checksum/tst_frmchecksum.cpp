@@ -229,7 +229,9 @@ void TestFrmChecksum::identifyFindsCustomCrc()
     }
     ui.txtFrames->setPlainText(frames.join(u'\n'));
     QTest::mouseClick(ui.cmdIdentify, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(ui.cmdIdentify->isEnabled(), 30000);
+    // A guard, not a measure: the whole search takes about half a second in
+    // a release build and half a minute under the sanitizers.
+    QTRY_VERIFY_WITH_TIMEOUT(ui.cmdIdentify->isEnabled(), 180000);
     QCOMPARE(ui.prgSearch->value(), 100);
     QVERIFY(!ui.lstMatches->findItems(QStringLiteral("poly=0x1235 init=0x5555"), Qt::MatchContains).isEmpty());
     select(QStringLiteral("CRC-16/MODBUS"));

@@ -161,8 +161,9 @@ private slots:
     {
         frmSegFont w(services_);
         w.showModeless();
-        QTest::keyClick(&w, Qt::Key_Escape);
-        QVERIFY(!w.isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(w.focusWidget() ? w.focusWidget() : &w, Qt::Key_Escape);
+        QTRY_VERIFY(!w.isVisible());
     }
 
     // Every control a screen reader reaches has a name of its own.

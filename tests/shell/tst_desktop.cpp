@@ -146,8 +146,10 @@ private slots:
         for (const Snapshot &shot : before) {
             QWidget *w = shot.widget;
             // A hidden control, or one in a window not shown (a combo box's
-            // list), is laid out when it first shows.
-            if (!w || !w->isVisibleTo(w->window()) || !w->window()->isVisible())
+            // list), is laid out when it first shows; the falling piece moves
+            // by itself.
+            if (!w || !w->isVisibleTo(w->window()) || !w->window()->isVisible()
+                || w->objectName() == QLatin1String("picPictureNow"))
                 continue;
             QVERIFY2(w->font() == shot.font, qPrintable(w->objectName() + QLatin1String(" font")));
             QVERIFY2(w->geometry() == shot.geometry,
