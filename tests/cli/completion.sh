@@ -42,6 +42,7 @@ expect "tovu-toolbox --window go" gomoku
 expect "tovu-toolbox cr" crc
 expect "tovu-toolbox crc --model CRC-16/M" CRC-16/MODBUS
 expect "tovu-toolbox crc --model CRC-16/M" CRC-16/MAXIM-DOW
+expect "tovu-toolbox crc --model CRC-16/CC" CRC-16/CCITT-FALSE
 expect "tovu-toolbox crc --model CRC-16/MODBUS --refin " false
 expect "tovu-toolbox sum --kind " lrc
 expect "tovu-toolbox timer --co" --core
