@@ -212,7 +212,7 @@ private slots:
     {
         const Result result = run({QStringLiteral("--help")});
         QCOMPARE(result.status, 0);
-        for (const char *command : {"segcode", "segdecode", "segmap"})
+        for (const char *command : {"segcode", "segdecode", "segmap", "timer", "baud", "delay", "glyph", "image", "crc", "sum"})
             QVERIFY2(result.out.contains(QLatin1String(command)), command);
     }
 
@@ -225,24 +225,56 @@ private slots:
         QVERIFY(!result.out.contains(QStringLiteral("<executable_name>")));
     }
 
-    // Every option that --help offers is documented in the manual page.
-    void manPageDocumentsEveryOption()
+    static QString manPage()
     {
         QFile page(QStringLiteral(TOOLBOX_MAN_PAGE));
-        QVERIFY(page.open(QIODevice::ReadOnly | QIODevice::Text));
+        if (!page.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {};
         QString man = QString::fromUtf8(page.readAll());
         man.replace(QLatin1String("\\-"), QLatin1String("-"));
+        return man;
+    }
 
+    // Every option that --help offers is documented in the manual page:
+    // the program's own, and those of each subcommand that --help lists.
+    void manPageDocumentsEveryOption_data()
+    {
+        QTest::addColumn<QString>("subcommand");
+        QTest::newRow("the program") << QString();
         const Result result = run({QStringLiteral("--help")});
         QCOMPARE(result.status, 0);
-        static const QRegularExpression option(QStringLiteral("^\\s+(?:-\\w, )?(--[\\w-]+)"),
-                                               QRegularExpression::MultilineOption);
+        const qsizetype list = result.out.indexOf(QLatin1String("\nSubcommands"));
+        QVERIFY(list >= 0);
+        static const QRegularExpression name(QStringLiteral("^  ([a-z][a-z0-9-]*)  "), QRegularExpression::MultilineOption);
+        for (const QRegularExpressionMatch &m : name.globalMatch(result.out.mid(list)))
+            QTest::newRow(qPrintable(m.captured(1))) << m.captured(1);
+    }
+
+    void manPageDocumentsEveryOption()
+    {
+        QFETCH(QString, subcommand);
+        const QString man = manPage();
+        QVERIFY(!man.isEmpty());
+
+        const Result result = run(subcommand.isEmpty() ? QStringList{QStringLiteral("--help")}
+                                                       : QStringList{subcommand, QStringLiteral("--help")});
+        QCOMPARE(result.status, 0);
+        // The program's options lead their lines; a subcommand's help packs
+        // several on a line and names others in its usage lines.
+        static const QRegularExpression programOption(QStringLiteral("^\\s+(?:-\\w, )?(--[\\w-]+)"),
+                                                      QRegularExpression::MultilineOption);
+        static const QRegularExpression subcommandOption(QStringLiteral("(?<![\\w-])(--[a-z][a-z0-9-]*)"));
+        const QRegularExpression &option = subcommand.isEmpty() ? programOption : subcommandOption;
         int found = 0;
         for (const QRegularExpressionMatch &m : option.globalMatch(result.out)) {
             ++found;
-            QVERIFY2(man.contains(m.captured(1)), qPrintable(m.captured(1)));
+            // Whole: --time is not documented by --timer.
+            const QRegularExpression documented(QRegularExpression::escape(m.captured(1)) + QStringLiteral("(?![\\w-])"));
+            QVERIFY2(man.contains(documented), qPrintable(m.captured(1)));
         }
-        QVERIFY(found >= 3);
+        QVERIFY(found >= 1);
+        if (!subcommand.isEmpty())
+            QVERIFY2(man.contains(QLatin1String(".B tovu-toolbox ") + subcommand), "the synopsis names it");
     }
 };
 
