@@ -20,8 +20,10 @@ class CommandLineTest : public QObject
     };
 
     // display: a DISPLAY to leave set (one with no server behind it shows
-    // that the program never connects), or none.
-    static Result run(const QStringList &args, const QByteArray &input = {}, const QString &display = {})
+    // that the program never connects), or none; lang: a LANG to run under
+    // (with LC_ALL and LC_MESSAGES unset), or the caller's.
+    static Result run(const QStringList &args, const QByteArray &input = {}, const QString &display = {},
+                      const QString &lang = {})
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -29,6 +31,11 @@ class CommandLineTest : public QObject
             env.remove(QString::fromLatin1(name));
         if (!display.isEmpty())
             env.insert(QStringLiteral("DISPLAY"), display);
+        if (!lang.isEmpty()) {
+            env.remove(QStringLiteral("LC_ALL"));
+            env.remove(QStringLiteral("LC_MESSAGES"));
+            env.insert(QStringLiteral("LANG"), lang);
+        }
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(TOOLBOX_PROGRAM), args);
         process.write(input);
@@ -257,7 +264,8 @@ private slots:
         QVERIFY(!man.isEmpty());
 
         const Result result = run(subcommand.isEmpty() ? QStringList{QStringLiteral("--help")}
-                                                       : QStringList{subcommand, QStringLiteral("--help")});
+                                                       : QStringList{subcommand, QStringLiteral("--help")},
+                                  {}, {}, QStringLiteral("C.UTF-8"));
         QCOMPARE(result.status, 0);
         // The program's options lead their lines; a subcommand's help packs
         // several on a line and names others in its usage lines.
@@ -273,8 +281,23 @@ private slots:
             QVERIFY2(man.contains(documented), qPrintable(m.captured(1)));
         }
         QVERIFY(found >= 1);
-        if (!subcommand.isEmpty())
-            QVERIFY2(man.contains(QLatin1String(".B tovu-toolbox ") + subcommand), "the synopsis names it");
+        if (subcommand.isEmpty())
+            return;
+        QVERIFY2(man.contains(QLatin1String(".B tovu-toolbox ") + subcommand), "the synopsis names it");
+
+        // The Chinese help offers the same options, so the page covers it too.
+        const auto options = [](const QString &help) {
+            QStringList names;
+            for (const QRegularExpressionMatch &m : subcommandOption.globalMatch(help))
+                names << m.captured(1);
+            names.sort();
+            names.removeDuplicates();
+            return names;
+        };
+        const Result chinese = run({subcommand, QStringLiteral("--help")}, {}, {}, QStringLiteral("zh_CN.UTF-8"));
+        QCOMPARE(chinese.status, 0);
+        QVERIFY2(chinese.out != result.out, "the help follows the locale");
+        QCOMPARE(options(chinese.out), options(result.out));
     }
 };
 
