@@ -20,8 +20,8 @@ class CommandLineTest : public QObject
     };
 
     // display: a DISPLAY to leave set (one with no server behind it shows
-    // that the program never connects), or none; lang: a LANG to run under
-    // (with LC_ALL and LC_MESSAGES unset), or the caller's.
+    // that the program never connects), or none; lang: the LANG to run under
+    // (with LC_ALL and LC_MESSAGES unset), English unless told.
     static Result run(const QStringList &args, const QByteArray &input = {}, const QString &display = {},
                       const QString &lang = {})
     {
@@ -31,11 +31,7 @@ class CommandLineTest : public QObject
             env.remove(QString::fromLatin1(name));
         if (!display.isEmpty())
             env.insert(QStringLiteral("DISPLAY"), display);
-        if (!lang.isEmpty()) {
-            env.remove(QStringLiteral("LC_ALL"));
-            env.remove(QStringLiteral("LC_MESSAGES"));
-            env.insert(QStringLiteral("LANG"), lang);
-        }
+        inLocale(env, lang.isEmpty() ? QStringLiteral("C.UTF-8") : lang);
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(TOOLBOX_PROGRAM), args);
         process.write(input);
@@ -50,6 +46,13 @@ class CommandLineTest : public QObject
             return {};
         return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
                 QString::fromLocal8Bit(process.readAllStandardError())};
+    }
+
+    static void inLocale(QProcessEnvironment &env, const QString &lang)
+    {
+        env.remove(QStringLiteral("LC_ALL"));
+        env.remove(QStringLiteral("LC_MESSAGES"));
+        env.insert(QStringLiteral("LANG"), lang);
     }
 
     static QString usageLine() { return QStringLiteral("Usage: " TOOLBOX_PROGRAM_NAME " [options]"); }
@@ -190,6 +193,7 @@ private slots:
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
+        inLocale(env, QStringLiteral("C.UTF-8"));
         process.setProcessEnvironment(env);
         const QString program = QStringLiteral(TOOLBOX_PROGRAM);
         if (how == QLatin1String("full")) {
@@ -264,8 +268,7 @@ private slots:
         QVERIFY(!man.isEmpty());
 
         const Result result = run(subcommand.isEmpty() ? QStringList{QStringLiteral("--help")}
-                                                       : QStringList{subcommand, QStringLiteral("--help")},
-                                  {}, {}, QStringLiteral("C.UTF-8"));
+                                                       : QStringList{subcommand, QStringLiteral("--help")});
         QCOMPARE(result.status, 0);
         // The program's options lead their lines; a subcommand's help packs
         // several on a line and names others in its usage lines.
