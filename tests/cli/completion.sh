@@ -53,6 +53,9 @@ expect "tovu-toolbox delay --core " 6T
 expect "tovu-toolbox glyph --pre" --preset
 expect "tovu-toolbox glyph --preset " ssd1306
 expect "tovu-toolbox glyph --layout " rowband
+if fc-list : family | grep -qx 'WenQuanYi Bitmap Song'; then
+    expect "tovu-toolbox glyph --font WenQuanYi" 'WenQuanYi\ Bitmap\ Song'
+fi
 expect "tovu-toolbox image --colour rgb5" rgb565le
 expect "tovu-toolbox segcode --preset " tm1638-ca
 # A value list is all that is offered: the 8052 timer's prose gives none,
