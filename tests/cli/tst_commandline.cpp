@@ -20,8 +20,10 @@ class CommandLineTest : public QObject
     };
 
     // display: a DISPLAY to leave set (one with no server behind it shows
-    // that the program never connects), or none.
-    static Result run(const QStringList &args, const QByteArray &input = {}, const QString &display = {})
+    // that the program never connects), or none; lang: the LANG to run under
+    // (with LC_ALL and LC_MESSAGES unset), English unless told.
+    static Result run(const QStringList &args, const QByteArray &input = {}, const QString &display = {},
+                      const QString &lang = {})
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -29,6 +31,7 @@ class CommandLineTest : public QObject
             env.remove(QString::fromLatin1(name));
         if (!display.isEmpty())
             env.insert(QStringLiteral("DISPLAY"), display);
+        inLocale(env, lang.isEmpty() ? QStringLiteral("C.UTF-8") : lang);
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(TOOLBOX_PROGRAM), args);
         process.write(input);
@@ -43,6 +46,13 @@ class CommandLineTest : public QObject
             return {};
         return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
                 QString::fromLocal8Bit(process.readAllStandardError())};
+    }
+
+    static void inLocale(QProcessEnvironment &env, const QString &lang)
+    {
+        env.remove(QStringLiteral("LC_ALL"));
+        env.remove(QStringLiteral("LC_MESSAGES"));
+        env.insert(QStringLiteral("LANG"), lang);
     }
 
     static QString usageLine() { return QStringLiteral("Usage: " TOOLBOX_PROGRAM_NAME " [options]"); }
@@ -183,6 +193,7 @@ private slots:
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
+        inLocale(env, QStringLiteral("C.UTF-8"));
         process.setProcessEnvironment(env);
         const QString program = QStringLiteral(TOOLBOX_PROGRAM);
         if (how == QLatin1String("full")) {
@@ -212,7 +223,7 @@ private slots:
     {
         const Result result = run({QStringLiteral("--help")});
         QCOMPARE(result.status, 0);
-        for (const char *command : {"segcode", "segdecode", "segmap"})
+        for (const char *command : {"segcode", "segdecode", "segmap", "timer", "baud", "delay", "glyph", "image", "crc", "sum"})
             QVERIFY2(result.out.contains(QLatin1String(command)), command);
     }
 
@@ -225,24 +236,71 @@ private slots:
         QVERIFY(!result.out.contains(QStringLiteral("<executable_name>")));
     }
 
-    // Every option that --help offers is documented in the manual page.
-    void manPageDocumentsEveryOption()
+    static QString manPage()
     {
         QFile page(QStringLiteral(TOOLBOX_MAN_PAGE));
-        QVERIFY(page.open(QIODevice::ReadOnly | QIODevice::Text));
+        if (!page.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {};
         QString man = QString::fromUtf8(page.readAll());
         man.replace(QLatin1String("\\-"), QLatin1String("-"));
+        return man;
+    }
 
+    // Every option that --help offers is documented in the manual page:
+    // the program's own, and those of each subcommand that --help lists.
+    void manPageDocumentsEveryOption_data()
+    {
+        QTest::addColumn<QString>("subcommand");
+        QTest::newRow("the program") << QString();
         const Result result = run({QStringLiteral("--help")});
         QCOMPARE(result.status, 0);
-        static const QRegularExpression option(QStringLiteral("^\\s+(?:-\\w, )?(--[\\w-]+)"),
-                                               QRegularExpression::MultilineOption);
+        const qsizetype list = result.out.indexOf(QLatin1String("\nSubcommands"));
+        QVERIFY(list >= 0);
+        static const QRegularExpression name(QStringLiteral("^  ([a-z][a-z0-9-]*)  "), QRegularExpression::MultilineOption);
+        for (const QRegularExpressionMatch &m : name.globalMatch(result.out.mid(list)))
+            QTest::newRow(qPrintable(m.captured(1))) << m.captured(1);
+    }
+
+    void manPageDocumentsEveryOption()
+    {
+        QFETCH(QString, subcommand);
+        const QString man = manPage();
+        QVERIFY(!man.isEmpty());
+
+        const Result result = run(subcommand.isEmpty() ? QStringList{QStringLiteral("--help")}
+                                                       : QStringList{subcommand, QStringLiteral("--help")});
+        QCOMPARE(result.status, 0);
+        // The program's options lead their lines; a subcommand's help packs
+        // several on a line and names others in its usage lines.
+        static const QRegularExpression programOption(QStringLiteral("^\\s+(?:-\\w, )?(--[\\w-]+)"),
+                                                      QRegularExpression::MultilineOption);
+        static const QRegularExpression subcommandOption(QStringLiteral("(?<![\\w-])(--[a-z][a-z0-9-]*)"));
+        const QRegularExpression &option = subcommand.isEmpty() ? programOption : subcommandOption;
         int found = 0;
         for (const QRegularExpressionMatch &m : option.globalMatch(result.out)) {
             ++found;
-            QVERIFY2(man.contains(m.captured(1)), qPrintable(m.captured(1)));
+            // Whole: --time is not documented by --timer.
+            const QRegularExpression documented(QRegularExpression::escape(m.captured(1)) + QStringLiteral("(?![\\w-])"));
+            QVERIFY2(man.contains(documented), qPrintable(m.captured(1)));
         }
-        QVERIFY(found >= 3);
+        QVERIFY(found >= 1);
+        if (subcommand.isEmpty())
+            return;
+        QVERIFY2(man.contains(QLatin1String(".B tovu-toolbox ") + subcommand), "the synopsis names it");
+
+        // The Chinese help offers the same options, so the page covers it too.
+        const auto options = [](const QString &help) {
+            QStringList names;
+            for (const QRegularExpressionMatch &m : subcommandOption.globalMatch(help))
+                names << m.captured(1);
+            names.sort();
+            names.removeDuplicates();
+            return names;
+        };
+        const Result chinese = run({subcommand, QStringLiteral("--help")}, {}, {}, QStringLiteral("zh_CN.UTF-8"));
+        QCOMPARE(chinese.status, 0);
+        QVERIFY2(chinese.out != result.out, "the help follows the locale");
+        QCOMPARE(options(chinese.out), options(result.out));
     }
 };
 
