@@ -243,7 +243,7 @@ void runSum(Args &args, Streams &io)
     if (args.flag(QStringLiteral("--list"))) {
         args.operands(0);
         for (const SumInfo &s : sumKinds())
-            io.out << s.key << '\t' << QString::fromUtf16(s.caption) << '\n';
+            io.out << s.key << '\t' << QString::fromUtf16(platform::cli::chinese() ? s.caption : s.english) << '\n';
         return;
     }
     const QString key = args.required(QStringLiteral("--kind"));

@@ -11,15 +11,15 @@ namespace {
 
 using B = ByteOrder;
 constexpr std::array kinds{
-    SumInfo{SumKind::Sum8, "sum8", u"8 位累加和", 8, B::HighFirst},
-    SumInfo{SumKind::Sum16, "sum16", u"16 位累加和", 16, B::HighFirst},
-    SumInfo{SumKind::TwosComplement8, "twos", u"累加和补码 (Intel HEX)", 8, B::HighFirst},
-    SumInfo{SumKind::Xor8, "xor", u"异或 (BCC)", 8, B::HighFirst},
-    SumInfo{SumKind::Lrc, "lrc", u"LRC (Modbus ASCII)", 8, B::HighFirst},
-    SumInfo{SumKind::Fletcher16, "fletcher16", u"Fletcher-16", 16, B::HighFirst},
-    SumInfo{SumKind::Fletcher32, "fletcher32", u"Fletcher-32", 32, B::HighFirst},
-    SumInfo{SumKind::Adler32, "adler32", u"Adler-32", 32, B::HighFirst},
-    SumInfo{SumKind::Internet, "internet", u"Internet 校验和 (RFC 1071)", 16, B::HighFirst},
+    SumInfo{SumKind::Sum8, "sum8", u"8 位累加和", u"8-bit sum", 8, B::HighFirst},
+    SumInfo{SumKind::Sum16, "sum16", u"16 位累加和", u"16-bit sum", 16, B::HighFirst},
+    SumInfo{SumKind::TwosComplement8, "twos", u"累加和补码 (Intel HEX)", u"two's complement of the 8-bit sum (Intel HEX)", 8, B::HighFirst},
+    SumInfo{SumKind::Xor8, "xor", u"异或 (BCC)", u"XOR (BCC)", 8, B::HighFirst},
+    SumInfo{SumKind::Lrc, "lrc", u"LRC (Modbus ASCII)", u"LRC (Modbus ASCII)", 8, B::HighFirst},
+    SumInfo{SumKind::Fletcher16, "fletcher16", u"Fletcher-16", u"Fletcher-16", 16, B::HighFirst},
+    SumInfo{SumKind::Fletcher32, "fletcher32", u"Fletcher-32", u"Fletcher-32", 32, B::HighFirst},
+    SumInfo{SumKind::Adler32, "adler32", u"Adler-32", u"Adler-32", 32, B::HighFirst},
+    SumInfo{SumKind::Internet, "internet", u"Internet 校验和 (RFC 1071)", u"Internet checksum (RFC 1071)", 16, B::HighFirst},
 };
 
 } // namespace

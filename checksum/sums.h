@@ -28,6 +28,7 @@ struct SumInfo {
     SumKind kind;
     const char *key;         // the command line's --kind name
     const char16_t *caption; // as the window lists it
+    const char16_t *english; // as the command line lists it in English
     int width;               // bits
     ByteOrder wireOrder;     // as the records that use it carry it
 };

@@ -143,13 +143,21 @@ constexpr auto BaudHelpEn = joined(
     u"  --u2x             AVR: double speed\n"
     u"  --over8           STM32: oversampling by 8\n"
     u"example: tovu-toolbox baud --clock 11.0592MHz --baud 9600 --smod 1\n");
+// The delay runs on the classic cores only, in the dialects that have an
+// exact busy-wait.
 constexpr auto DelayHelpZh = joined(
-    u"用法: tovu-toolbox delay --clock F --time T [--core 12T|6T] [--format F]\n", CommonZh,
+    u"用法: tovu-toolbox delay --clock F --time T [--core 12T|6T] [--format F]\n",
+    u"  --clock F         时钟：11.0592MHz、11.0592、32768Hz（不带单位时小于 1000 为 MHz）\n"
+    u"  --core C          12T（默认）、6T\n"
+    u"  --format F        table（默认）、json、keil、sdcc、asm\n"
     u"  --time T          延时：10ms、500us（不带单位为 ms）\n"
     u"只为经典 8051（12T、6T）计算；STC 1T 内核没有可查证的指令周期表，不提供。\n"
     u"例: tovu-toolbox delay --clock 12MHz --time 10ms --format sdcc\n");
 constexpr auto DelayHelpEn = joined(
-    u"usage: tovu-toolbox delay --clock F --time T [--core 12T|6T] [--format F]\n", CommonEn,
+    u"usage: tovu-toolbox delay --clock F --time T [--core 12T|6T] [--format F]\n",
+    u"  --clock F         clock: 11.0592MHz, 11.0592, 32768Hz (a bare number below 1000 is MHz)\n"
+    u"  --core C          12T (default), 6T\n"
+    u"  --format F        table (default), json, keil, sdcc, asm\n"
     u"  --time T          time: 10ms, 500us (a bare number is ms)\n"
     u"For the classic 8051 (12T, 6T) only; not offered for STC cores: no documented cycle table for them is at hand.\n"
     u"example: tovu-toolbox delay --clock 12MHz --time 10ms --format sdcc\n");
