@@ -84,6 +84,14 @@ assembler DB lines, a Verilog case or hex, and re-map to other wiring; the
 same tables come from the command line (segcode, segdecode, segmap) for
 build scripts.
 .
+Its tools menu opens four more windows, each also a subcommand: timer
+reloads, baud rates and busy-wait delays for 8051, STC, AVR and STM32 with
+ready code (timer, baud, delay); dot-matrix glyphs, pictures and GB2312 font
+libraries as byte arrays for LCDs and OLEDs (glyph, image); the CRC catalogue
+and checksums, with identification of an unknown CRC and code for the target
+(crc, sum); and 7-, 14- and 16-segment fonts in the bit orders of display
+driver chips.
+.
 The user interface is in Simplified Chinese.]])
 # Loaded at run time, so dpkg-shlibdeps cannot see them: the X11 platform
 # plugin, and Qt's own translations of its standard dialogs.
