@@ -9,12 +9,12 @@ namespace segcalc {
 
 namespace {
 
+// As the whole-text reader's [\s,;]: white space is ASCII's only, so a
+// no-break space belongs to its token there and here.
 bool isSeparator(QChar c)
 {
     const char16_t u = c.unicode();
-    if (u < 128)
-        return u == u' ' || u == u',' || u == u';' || (u >= u'\t' && u <= u'\r');
-    return c.isSpace();
+    return u == u' ' || u == u',' || u == u';' || (u >= u'\t' && u <= u'\r');
 }
 
 int hexDigit(QChar c)

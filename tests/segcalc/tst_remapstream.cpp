@@ -57,6 +57,7 @@ private slots:
         QTest::newRow("no number") << "/* none */";
         QTest::newRow("empty braces") << "led[] = {};";
         QTest::newRow("a lone slash") << "0x3F /";
+        QTest::newRow("a no-break space inside a token") << QStringLiteral("0x3F 0x\u00A006");
     }
     void readsAsTheWholeReader()
     {
