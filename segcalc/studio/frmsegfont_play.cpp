@@ -9,6 +9,7 @@
 #include "digiteditor.h"
 #include "segfonttexts.h"
 #include "segtext.h"
+#include "units.h"
 #include "wiring.h"
 
 #include <QCheckBox>
@@ -60,10 +61,10 @@ void note(QLabel *label, const QString &text)
 {
     label->setText(text);
     QPalette p = label->palette();
-    // Red that reads on the window: darker on a light one, lighter on a dark one.
-    const bool dark = p.color(QPalette::Window).lightness() < 128;
+    // The warning red, lightened where the window is dark, as the main
+    // window's status line is.
     p.setColor(QPalette::WindowText, text.isEmpty() ? label->parentWidget()->palette().color(QPalette::WindowText)
-                                   : dark ? QColor(255, 120, 120) : QColor(190, 0, 0));
+                                   : platform::lightenedOnDark(p.color(QPalette::Window), QColor(190, 0, 0)));
     label->setPalette(p);
 }
 
